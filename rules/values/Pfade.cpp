@@ -30,6 +30,14 @@ std::string ersterPfadteil(std::string_view pfad) {
   return std::string(pfad.substr(0, pfad.find('/')));
 }
 
+int getPfadTiefe(std::string_view pfad) { return static_cast<int>(std::ranges::count(pfad, '/')); }
+
+std::string getPfadPraefix(std::string_view pfad, int ebene) {
+  std::size_t ende = pfad.find('/');
+  for (int i = 0; i <= ebene && ende != std::string_view::npos; ++i) ende = pfad.find('/', ende + 1);
+  return std::string(pfad.substr(0, ende));
+}
+
 std::vector<int> usbUndIndizes(const IIdentifier& feld) {
   const auto& indizes = feld.getIndizes();
   std::vector<int> kombination(indizes.size() + 1, feld.getUntersachbereich());

@@ -17,6 +17,12 @@ std::string pfadOhneLetztenTeil(std::string_view pfad);
 /// "A" of "/A/B"; empty for a path that does not start with "/".
 std::string ersterPfadteil(std::string_view pfad);
 
+/// The number of "/" in the path.
+int getPfadTiefe(std::string_view pfad);
+inline int getPfadTiefeUnterWurzel(std::string_view pfad) { return getPfadTiefe(pfad) - 1; }
+/// The path down to a level that counts from 0: "/A/B" for level 1 of "/A/B/C". The whole path when it ends earlier.
+std::string getPfadPraefix(std::string_view pfad, int ebene);
+
 /// The sub-area, followed by the indices.
 std::vector<int> usbUndIndizes(const IIdentifier& feld);
 /// This and letzterIndex throw std::invalid_argument for an identifier without indices.

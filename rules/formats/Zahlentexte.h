@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace queltorules_30_0 {
+
+/// Decimal and without grouping, whatever the locale.
+inline std::string toString(long zahl) { return std::to_string(zahl); }
+inline std::string toString(long long zahl) { return std::to_string(zahl); }
+
+/// Drops the trailing zeros beyond the given number of decimals, and the separator ("." or ",") if it is then last.
+std::string entferneNachkommaNullen(std::string_view zahl, int mindestNachkommastellen);
+
+}  // namespace queltorules_30_0
