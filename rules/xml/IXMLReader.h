@@ -34,7 +34,7 @@ class IXMLReader {
   /// `vordruckDatenarten` lists the root elements that are no part of the field names.
   virtual void read(const std::string& xml, XMLReaderErgebnis& ergebnis,
                     const std::vector<std::string>& vordruckDatenarten, ILogger* logger,
-                    std::vector<XMLReaderFehler>& fehler) = 0;
+                    std::vector<XMLReaderFehler>& fehler) const = 0;
 };
 
 }  // namespace queltorules_30_0

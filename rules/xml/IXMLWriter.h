@@ -31,7 +31,7 @@ class IXMLWriter {
   /// The text is ISO-8859-15 and has no XML declaration. A key of `zusatzdaten` names an element or attribute by its
   /// qualified path or its last step ("@version"). std::invalid_argument for whatever has no place in the document.
   virtual std::string write(const IDaten& daten, const std::map<std::string, std::string>& zusatzdaten,
-                            const XMLWriterModus& modus, ILogger* logger) = 0;
+                            const XMLWriterModus& modus, ILogger* logger) const = 0;
 };
 
 }  // namespace queltorules_30_0

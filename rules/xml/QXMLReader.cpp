@@ -56,7 +56,7 @@ QXMLReader::~QXMLReader() = default;
 
 void QXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis,
                       const std::vector<std::string>& vordruckDatenarten, ILogger* logger,
-                      std::vector<XMLReaderFehler>& fehler) {
+                      std::vector<XMLReaderFehler>& fehler) const {
   if (xml.empty()) throw std::runtime_error("Die übergebenen Nutzdaten dürfen nicht leer sein");
   const auto& steuerung = *nichtNull(ergebnis.SteuerungsInformation, "SteuerungsInformation");
   const auto& daten = *nichtNull(ergebnis.Daten, "Daten");

@@ -21,7 +21,7 @@ class QXMLReader final : public IXMLReader {
   /// The text's XML declaration names its encoding. std::runtime_error for an empty text; std::invalid_argument when
   /// the logger or a pointer of `ergebnis` is null.
   void read(const std::string& xml, XMLReaderErgebnis& ergebnis, const std::vector<std::string>& vordruckDatenarten,
-            ILogger* logger, std::vector<XMLReaderFehler>& fehler) override;
+            ILogger* logger, std::vector<XMLReaderFehler>& fehler) const override;
 
  private:
   std::unique_ptr<NutzdatenParser> parser_;
