@@ -9,7 +9,7 @@
 
 namespace queltorules_30_0 {
 
-struct DarstellungsInformation;
+class DarstellungsInformation;
 
 /// The settings of one write. Neither pointer is owned.
 struct XMLWriterModus {
