@@ -39,12 +39,12 @@ class MetaLokalePflichtInfo {
 
   /// The owner must be a MetaDatenartVZApp (else std::invalid_argument) and outlive the record. The ranges, like
   /// "1-5" or empty for "0-0", limit the first and the last index that may fill an open position.
-  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder felder2, std::string_view bereich1,
+  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder weitereFelder, std::string_view bereich1,
                         std::string_view bereich2);
-  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder felder2, std::string_view bereich1,
+  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder weitereFelder, std::string_view bereich1,
                         std::string_view bereich2, LeereMenge);
   /// A rule for a whole top-level container; the fields are its second list.
-  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder2, std::string containerName,
+  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder weitereFelder, std::string containerName,
                         std::string_view bereich1);
 
   std::string getContainerName() const { return containerName_; }
@@ -66,7 +66,7 @@ class MetaLokalePflichtInfo {
   bool fuelltPosition(const std::vector<int>& indizes, std::size_t position) const;
 
   Felder felder_;
-  Felder felder2_;
+  Felder weitereFelder_;
   bool leereMenge_ = false;
   Bereich bereich1_;
   Bereich bereich2_;

@@ -23,11 +23,11 @@ class ErgebnisFacade : public IErgebnis {
   };
 
   void addHinweis(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                  const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                  const IdentifierMenge& felder2, const IdentifierMenge& felder3) override;
+                  const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                  const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) override;
   void addFehler(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                 const IdentifierMenge& felder2, const IdentifierMenge& felder3) override;
+                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                 const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) override;
   int getAnzahlFehler(int fehlerart) const override { return getAnzahlFehler("", fehlerart); }
   /// Counts hints and errors alike; the context is not looked at.
   virtual int getAnzahlFehler(const std::string& kontext, int fehlerart) const;

@@ -18,17 +18,17 @@ ErgebnisEintrag::ErgebnisEintrag(std::string regel, std::string id, const IIdent
 ErgebnisWrapper::ErgebnisWrapper(IErgebnis* ergebnis) : ergebnis_(nichtNull(ergebnis, "ergebnis")) {}
 
 void ErgebnisWrapper::addHinweis(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                                 const IdentifierMenge& felder2, const IdentifierMenge& felder3) {
+                                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                                 const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) {
   eintraege_.emplace_back(regel, id, feld, fehlerText, fehlerart, false);
-  ergebnis_->addHinweis(regel, id, feld, fehlerText, fehlerart, felder1, felder2, felder3);
+  ergebnis_->addHinweis(regel, id, feld, fehlerText, fehlerart, beteiligteFelder, weitereFelder, nichtGefundeneFelder);
 }
 
 void ErgebnisWrapper::addFehler(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                                const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                                const IdentifierMenge& felder2, const IdentifierMenge& felder3) {
+                                const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                                const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) {
   eintraege_.emplace_back(regel, id, feld, fehlerText, fehlerart, true);
-  ergebnis_->addFehler(regel, id, feld, fehlerText, fehlerart, felder1, felder2, felder3);
+  ergebnis_->addFehler(regel, id, feld, fehlerText, fehlerart, beteiligteFelder, weitereFelder, nichtGefundeneFelder);
 }
 
 }  // namespace queltorules_30_0

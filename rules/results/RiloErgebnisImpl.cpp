@@ -14,15 +14,18 @@ constexpr std::string_view kTestIdNummer = "testIDNummer";
 RiloErgebnisImpl::RiloErgebnisImpl(IErgebnis* ergebnis) : ergebnis_(nichtNull(ergebnis, "ergebnis")) {}
 
 void RiloErgebnisImpl::addHinweis(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                                  const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                                  const IdentifierMenge& felder2, const IdentifierMenge& felder3) {
-  if (id != kTestIdNummer) ergebnis_->addHinweis(regel, id, feld, fehlerText, fehlerart, felder1, felder2, felder3);
+                                  const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                                  const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) {
+  if (id != kTestIdNummer)
+    ergebnis_->addHinweis(regel, id, feld, fehlerText, fehlerart, beteiligteFelder, weitereFelder,
+                          nichtGefundeneFelder);
 }
 
 void RiloErgebnisImpl::addFehler(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                                 const IdentifierMenge& felder2, const IdentifierMenge& felder3) {
-  if (id != kTestIdNummer) ergebnis_->addFehler(regel, id, feld, fehlerText, fehlerart, felder1, felder2, felder3);
+                                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                                 const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) {
+  if (id != kTestIdNummer)
+    ergebnis_->addFehler(regel, id, feld, fehlerText, fehlerart, beteiligteFelder, weitereFelder, nichtGefundeneFelder);
 }
 
 }  // namespace queltorules_30_0

@@ -13,11 +13,11 @@ class RiloErgebnisImpl : public IErgebnis {
   explicit RiloErgebnisImpl(IErgebnis* ergebnis);
 
   void addHinweis(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                  const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                  const IdentifierMenge& felder2, const IdentifierMenge& felder3) override;
+                  const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                  const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) override;
   void addFehler(const std::string& regel, const std::string& id, const IIdentifier& feld,
-                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& felder1,
-                 const IdentifierMenge& felder2, const IdentifierMenge& felder3) override;
+                 const std::string& fehlerText, int fehlerart, const IdentifierMenge& beteiligteFelder,
+                 const IdentifierMenge& weitereFelder, const IdentifierMenge& nichtGefundeneFelder) override;
   int getAnzahlFehler(int fehlerart) const override { return ergebnis_->getAnzahlFehler(fehlerart); }
 
  private:

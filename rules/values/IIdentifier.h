@@ -10,6 +10,7 @@ namespace queltorules_30_0 {
 /// What can stand in place of an instance number, which counts from 1.
 enum IndexMarke : int {
   BeliebigerIndex = 0,           // in a pattern: matches every instance or sub-area
+  IndexDerRegel = -1,            // in a field reference: the entry of the running rule's combination
   KeinUntersachbereich = -2,     // the value belongs to no sub-area
   IndexAusSchluessel = -4,       // the instance is still to be found from a key value
   SchluesselNichtGefunden = -5,  // the key value names no instance
