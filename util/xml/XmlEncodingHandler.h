@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "util/xml/AbstractXmlDocumentHandler.h"
+#include "util/xml/Transcoding.h"
+
+namespace tamo::util::xml {
+
+class WrongEncodingException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Compares the encoding in the XML declaration with the expected one, if there are both. Neither case nor white space
+/// around a name matters.
+class XmlEncodingHandler : public AbstractXmlDocumentHandler {
+ public:
+  explicit XmlEncodingHandler(std::string_view expectedEncoding) : expectedEncoding_(expectedEncoding) {}
+
+  /// Throws WrongEncodingException.
+  void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone, const XMLCh* detected) override;
+
+  /// The default encoding, unless an expected one has been declared.
+  const std::string& getEncoding() const { return documentEncoding_; }
+  bool hasDeclaredEncoding() const { return declared_; }
+
+  /// The parser refuses white space around the name before XMLDecl can forgive it. For a document that declares the
+  /// expected encoding in that way, this gives a copy of the same length with the white space behind the quote.
+  std::optional<std::string> withTrimmedDeclaration(std::string_view document) const;
+
+ private:
+  bool isExpected(std::string_view encoding) const;
+
+  std::string expectedEncoding_;
+  std::string documentEncoding_ = defaultEncoding();
+  bool declared_ = false;
+};
+
+}  // namespace tamo::util::xml

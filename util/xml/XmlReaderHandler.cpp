@@ -1,0 +1,115 @@
+#include "util/xml/XmlReaderHandler.h"
+
+#include <algorithm>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+#include "util/xml/TagScanner.h"
+
+namespace tamo::util::xml {
+namespace {
+
+std::uint32_t byteOrderMarkLength(std::string_view document) {
+  if (document.starts_with("\xEF\xBB\xBF")) return 3;
+  return document.starts_with("\xFE\xFF") || document.starts_with("\xFF\xFE") ? 2 : 0;
+}
+
+}  // namespace
+
+XmlReaderHandler::XmlReaderHandler(ParserState& state, ResultStore& store, const QueryNode& root,
+                                   std::string_view stopPath, TransformationRegistry& registry, std::string* output)
+    : state_(state),
+      document_(store.document),
+      firstParsedByte_(byteOrderMarkLength(document_)),
+      recorder_(root, matcher_, store),
+      stopPath_(matcher_.add(parsePath(stopPath))) {
+  if (output != nullptr && !registry.getEntries().empty()) {
+    copy_.emplace(document_, registry, matcher_, *output, state_.copied);
+  }
+  for (const OpenElement& element : state_.open.elements()) {
+    matcher_.enter(PathStep::Element, element.name, element.position);
+    namespacesInScope_ = element.namespaces;
+  }
+}
+
+void XmlReaderHandler::parseContent() {
+  while (state_.moreToParse && !done_) {
+    offsetBeforeStep_ = offset();
+    state_.moreToParse = false;  // and so it stays when the step throws
+    state_.moreToParse = state_.reader->parseNext(state_.token);
+  }
+  if (copy_) copy_->copyRest();
+}
+
+// The parser calls this before it reads either subset.
+void XmlReaderHandler::startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/) {
+  reject(u"a DTD is not allowed");
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+  if (skipsChildren()) return;
+  state_.namespaces.push_back({transcode(prefix), transcode(uri), namespacesInScope_});
+  namespacesInScope_ = static_cast<std::uint32_t>(state_.namespaces.size() - 1);
+}
+
+void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
+                                    const xercesc::Attributes& attributes) {
+  if (state_.open.elements().size() + skippedDepth_ >= kMaxDepth) reject(u"elements are nested too deeply");
+  if (skipsChildren()) {
+    ++skippedDepth_;
+    return;
+  }
+  const OpenElement& element = state_.open.push(localName, {offsetBeforeStep_, offset()}, namespacesInScope_);
+  matcher_.enter(PathStep::Element, element.name, element.position);
+  if (std::ranges::binary_search(matcher_.matches(), stopPath_)) {
+    done_ = true;
+  } else if (attributes.getLength() > 0 && matcher_.expectsAttributes()) {
+    recordAttributes(element, attributes);
+  }
+}
+
+void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* /*qualifiedName*/) {
+  if (skippedDepth_ > 0) {
+    --skippedDepth_;
+    return;
+  }
+  const std::vector<OpenElement>& open = state_.open.elements();
+  if (const auto paths = matcher_.matches(); !paths.empty()) {
+    const ByteRange startTag = open.back().startTag;
+    const Location location{.content = {startTag.end, std::max(startTag.end, offsetBeforeStep_)},
+                            .element = {startTag.begin, offset()},
+                            .namespaces = open.back().namespaces};
+    done_ |= recorder_.record(paths, location);
+    if (copy_) copy_->transform(paths, location);
+  }
+  matcher_.leave();
+  state_.open.pop();
+  namespacesInScope_ = open.empty() ? kNoIndex : open.back().namespaces;
+}
+
+// Behind the root element the parser takes a null character for the end of its input.
+void XmlReaderHandler::endDocument() {
+  if (offset() < document_.size()) reject(u"invalid character 0x0");
+}
+
+/// How far the parser has read; never beyond the document.
+std::uint32_t XmlReaderHandler::offset() const {
+  return static_cast<std::uint32_t>(
+      std::min<XMLFilePos>(firstParsedByte_ + state_.reader->getSrcOffset(), document_.size()));
+}
+
+// The parser reports namespace declarations as attributes too, so both walks keep in step.
+void XmlReaderHandler::recordAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
+  TagScanner tag(document_, element.startTag);
+  for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+    const Location location{.content = tag.nextValue(), .element = {}, .namespaces = element.namespaces};
+    matcher_.enter(PathStep::Attribute, attributes.getLocalName(i), PathStep::kAnyPosition);
+    done_ |= recorder_.record(matcher_.matches(), location);
+    matcher_.leave();
+  }
+}
+
+void XmlReaderHandler::reject(const XMLCh* reason) const { throw xercesc::SAXParseException(reason, *state_.locator); }
+
+}  // namespace tamo::util::xml
