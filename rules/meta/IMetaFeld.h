@@ -17,6 +17,9 @@ using Kennzahlen = std::map<std::pair<unsigned long, unsigned long>, std::string
 /// Which value stands for which in another field.
 using WertZuordnung = std::map<std::string, std::string>;
 
+/// The answer, in place of true, when a value cannot be checked for want of the host's tax-number definitions.
+enum class ValidType : int { Ungeprueft = 0 };
+
 /// The description of one field.
 class IMetaFeld : public IMetaEntity {
  public:

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,8 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   /// By path when the name begins with "/", else by unique name.
   const MetaFeld* getFeld(std::string_view name) const;
   const MetaFeld* getFeldNachUniqueName(std::string_view uniqueName) const;
+  /// By unique name; where field names are unique, by way of that field's path.
+  const MetaFeld* getFeldEindeutig(std::string_view uniqueName) const;
   const MetaFeld* getFeldNachPfad(std::string_view pfad) const;
   const MetaFeld* getFeldNachNummer(int nummer) const;
   /// By path, else by name.
@@ -101,21 +104,24 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   void leseFeld(const MetaFeldDef& zeile);
   void leseRegel(const MetaRegelDef& zeile);
   MetaContainer& elternContainer(std::string_view pfad);
-  void verbindeUsbIndexFelder();
+  void veroeffentlicheContainer();
   void speichereStammdaten(const MetaDatenartDef& datenart);
   void ergaenzeSchluessel(bool zuordnungsKennzeichen);
 
   void pruefeQuelldatenart(const std::string& key) const;
 
-  const PflichtInfos& getPflichtInfos(const char* key) const;
+  std::span<const MetaLokalePflichtInfo> getPflichtInfos(const char* key) const;
+  Menge sammlePflichtFelder(const Menge& angegeben) const;
   Menge getGlobaleVordruckPflichtFelder() const;
   Menge getVordruckPflichtFelder(std::string_view containerName, int ersterIndex, int usb) const;
   bool istPflichtmenge(const Menge& menge, const Menge& angegeben) const;
+  bool machtVordruckZurPflicht(const Menge& angegeben, const std::string& containerName) const;
 
   std::string name_;
   MetaEntity entity_;
   MetaSchluesselMenge schluessel_;
   bool quelldatenart_;
+  bool feldnamenEindeutig_ = false;
   Zuordnungskontext* zuordnungskontext_ = nullptr;
 
   std::vector<std::unique_ptr<MetaContainer>> container_;
@@ -128,6 +134,7 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   TextMap<const MetaRegel*> regelnNachPfad_;
   TextMap<const MetaRegel*> regelnNachName_;
   TextMap<WertZuordnung> wertZuordnungen_;
+  std::vector<const MetaFeld*> pflichtFelder_;
 
   std::unique_ptr<IMetaDataValidierung> validierung_;
   std::unique_ptr<const IXMLWriter> writer_;

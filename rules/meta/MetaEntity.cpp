@@ -15,10 +15,15 @@ const std::string& MetaEntity::getName() const {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& key) const {
-  if (const auto eintrag = werte_.find(key); eintrag != werte_.end()) return eintrag->second;
+  if (const auto* wert = findeWert(key)) return *wert;
   pruefeSchluessel(key);
   static const boost::any kLeer;
   return kLeer;
+}
+
+const boost::any* MetaEntity::findeWert(const std::string& key) const {
+  const auto eintrag = werte_.find(key);
+  return eintrag == werte_.end() ? nullptr : &eintrag->second;
 }
 
 void MetaEntity::setWert(const std::string& key, boost::any wert) {
@@ -32,6 +37,11 @@ void MetaEntity::pruefeSchluessel(const std::string& key) const {
 
 void MetaEntity::fuelleSchluesselMenge(MetaSchluesselMenge* menge, const char* const* texte) {
   for (; texte && *texte; ++texte) menge->emplace(*texte);
+}
+
+void pruefeHoechstensEinenParameter(const MetaParameter& params) {
+  if (params.size() <= 1) return;
+  throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
 }
 
 SchluesselNichtDefiniertException::SchluesselNichtDefiniertException(std::string schluessel, const MetaEntity* entity)

@@ -18,6 +18,9 @@ class MetaEntity final : public IMetaEntity {
   const std::string& getName() const override;
   const boost::any& getWert(const std::string& key) const override;
 
+  /// Null when nothing is stored under the key, allowed or not.
+  const boost::any* findeWert(const std::string& key) const;
+
   /// This and pruefeSchluessel throw SchluesselNichtDefiniertException for a key that is not allowed.
   void setWert(const std::string& key, boost::any wert);
   void pruefeSchluessel(const std::string& key) const;
@@ -29,6 +32,9 @@ class MetaEntity final : public IMetaEntity {
   const MetaSchluesselMenge* erlaubteSchluessel_;
   TextMap<boost::any> werte_;
 };
+
+/// For keys with one optional parameter: std::runtime_error when there are more.
+void pruefeHoechstensEinenParameter(const MetaParameter& params);
 
 class SchluesselNichtDefiniertException : public std::runtime_error {
  public:

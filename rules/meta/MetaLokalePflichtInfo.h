@@ -12,6 +12,8 @@
 
 namespace queltorules_30_0 {
 
+class IndexBereich;
+
 /// A field with an index pattern.
 struct FeldIndexAngabe {
   /// An index or sub-area that is taken from the data.
@@ -28,6 +30,10 @@ struct FeldIndexAngabe {
 /// boost::bad_lexical_cast for a part that is not a number.
 FeldIndexAngabe parseFeldIndexAngabe(std::string_view text);
 
+/// Whether every identifier of the second set matches some pattern of the first.
+bool deckt(const std::set<IdentifierImpl>& muster, const std::set<IdentifierImpl>& felder,
+           const IMetaDataValidierung& meta);
+
 /// A rule that makes some fields mandatory when others are given. Each evaluation tries all instances that the given
 /// identifiers span at the open index positions; usb is the sub-area for the fields that leave theirs open.
 class MetaLokalePflichtInfo {
@@ -39,12 +45,12 @@ class MetaLokalePflichtInfo {
 
   /// The owner must be a MetaDatenartVZApp (else std::invalid_argument) and outlive the record. The ranges, like
   /// "1-5" or empty for "0-0", limit the first and the last index that may fill an open position.
-  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder weitereFelder, std::string_view bereich1,
+  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder felder2, std::string_view bereich1,
                         std::string_view bereich2);
-  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder weitereFelder, std::string_view bereich1,
+  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder, Felder felder2, std::string_view bereich1,
                         std::string_view bereich2, LeereMenge);
   /// A rule for a whole top-level container; the fields are its second list.
-  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder weitereFelder, std::string containerName,
+  MetaLokalePflichtInfo(const IMetaDatenartVZApp* meta, Felder felder2, std::string containerName,
                         std::string_view bereich1);
 
   std::string getContainerName() const { return containerName_; }
@@ -62,11 +68,11 @@ class MetaLokalePflichtInfo {
  private:
   using Bereich = std::pair<int, int>;
 
-  std::vector<std::vector<int>> bildeIndexBereich(const Menge& angegeben) const;
+  IndexBereich bildeIndexBereich(const Menge& angegeben) const;
   bool fuelltPosition(const std::vector<int>& indizes, std::size_t position) const;
 
   Felder felder_;
-  Felder weitereFelder_;
+  Felder felder2_;
   bool leereMenge_ = false;
   Bereich bereich1_;
   Bereich bereich2_;

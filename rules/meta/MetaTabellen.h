@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "rules/values/IIdentifier.h"
 
 // The constant tables by which a rule set describes its data kind. Whatever a row points to must outlive the meta
 // model that is built from it. A default row, {}, ends a table.
 namespace queltorules_30_0 {
+
+/// A text of a row; a null pointer counts as the empty text.
+inline std::string tabellenText(const char* text) { return text ? text : ""; }
 
 struct SortInfoFeldDef {
   const char* feld = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "rules/meta/IMetaDataValidierung.h"
+
 namespace queltorules_30_0 {
 
 IdentifierImpl::IdentifierImpl(std::string name, std::vector<int> indizes, int untersachbereich)
@@ -34,6 +36,16 @@ bool IdentifierImpl::passt(const IIdentifier& kandidat) const {
   const auto trifft = [](int muster, int index) { return muster == BeliebigerIndex || muster == index; };
   return name_ == kandidat.getName() && trifft(untersachbereich_, kandidat.getUntersachbereich()) &&
          std::ranges::equal(indizes_, kandidat.getIndizes(), trifft);
+}
+
+bool IdentifierImpl::passt(const IIdentifier& kandidat, const IMetaDataValidierung& meta) const {
+  if (name_ != kandidat.getName()) return false;
+  const auto& maxIndices = meta.getMaxIndices(name_);
+  std::vector<int> indizes = kandidat.getIndizes();
+  for (std::size_t ebene = 0; ebene < std::min(indizes.size(), maxIndices.size()); ++ebene) {
+    if (indizes[ebene] == BeliebigerIndex && maxIndices[ebene] == 1) indizes[ebene] = 1;
+  }
+  return passt(IdentifierImpl(name_, std::move(indizes), kandidat.getUntersachbereich()));
 }
 
 }  // namespace queltorules_30_0

@@ -10,6 +10,8 @@
 
 namespace queltorules_30_0 {
 
+class IMetaDataValidierung;
+
 /// The runtime's own identifier. Its Verweis and Zusatztext take no part in equality and order.
 class IdentifierImpl final : public IIdentifier {
  public:
@@ -37,6 +39,9 @@ class IdentifierImpl final : public IIdentifier {
 
   /// Whether the candidate matches this identifier as a pattern, in which BeliebigerIndex matches everything.
   bool passt(const IIdentifier& kandidat) const;
+  /// Also lets instance 1 match a candidate's BeliebigerIndex on a level that has no other instance. The name must be
+  /// a unique name of the data kind.
+  bool passt(const IIdentifier& kandidat, const IMetaDataValidierung& meta) const;
 
   bool operator==(const IdentifierImpl& other) const { return vergleicheIdentifier(*this, other) == 0; }
   std::strong_ordering operator<=>(const IdentifierImpl& other) const { return vergleicheIdentifier(*this, other); }
