@@ -28,6 +28,8 @@ struct FeldInfo {
   int maxUsb = KeinUntersachbereich;
   int maxZeile = 0;
   bool istIndexFeld = false;
+  /// Whether its top-level container names it as the field that carries the sub-area number.
+  bool istUsbIndexFeld = false;
   const IFormatDefinition* format = nullptr;
   const IMetaFeld* feld = nullptr;
 };
