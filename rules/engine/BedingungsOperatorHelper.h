@@ -48,7 +48,7 @@ class SummeCombiner final : public Combiner {
 /// Folds the values of a map in the order of its keys; 0 for an empty one.
 template <typename Map>
 OXARationalNumber kombiniereAlle(const Combiner& combiner, const Map& zahlen) {
-  OXARationalNumber ergebnis(0);
+  OXARationalNumber ergebnis{RationalNumber()};
   bool erster = true;
   for (const auto& eintrag : zahlen) {
     ergebnis = combiner.kombiniere(ergebnis, eintrag.second, erster);
