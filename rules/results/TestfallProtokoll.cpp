@@ -30,22 +30,6 @@ std::string leeresElement(std::string_view name,
   return xml + "/>";
 }
 
-/// Like a store's path, but it also copes with a name and indices that do not go together.
-std::string feldText(const IIdentifier& feld) {
-  std::vector<std::string> teile = split(feld.getName(), '/');
-  teile.erase(teile.begin());
-  const std::vector<int>& indizes = feld.getIndizes();
-  if (indizes.size() == 2 && teile.size() >= 2) return pfadText(teile, feld);
-  std::string text = pfadTextAnfang(feld);
-  teile.resize(std::max(teile.size(), indizes.size()));
-  for (std::size_t i = 0; i < teile.size(); ++i) {
-    text.append("/").append(teile[i]).append("[");
-    if (i < indizes.size()) text += std::to_string(indizes[i]);
-    text += ']';
-  }
-  return text;
-}
-
 std::string feldXml(const IIdentifier& feld) { return leeresElement("Feld", {{"name", feldText(feld)}}); }
 
 std::string datenXml(const IDaten& daten) {

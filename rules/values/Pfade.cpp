@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "rules/values/Text.h"
+
 namespace queltorules_30_0 {
 namespace {
 
@@ -73,6 +75,21 @@ std::string pfadText(const std::vector<std::string>& teile, const IIdentifier& f
     } else if (i + 1 == teile.size()) {
       text += std::to_string(indizes.back());
     }
+    text += ']';
+  }
+  return text;
+}
+
+std::string feldText(const IIdentifier& feld) {
+  std::vector<std::string> teile = split(feld.getName(), '/');
+  teile.erase(teile.begin());
+  const std::vector<int>& indizes = feld.getIndizes();
+  if (indizes.size() == 2 && teile.size() >= 2) return pfadText(teile, feld);
+  std::string text = pfadTextAnfang(feld);
+  teile.resize(std::max(teile.size(), indizes.size()));
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    text.append("/").append(teile[i]).append("[");
+    if (i < indizes.size()) text += std::to_string(indizes[i]);
     text += ']';
   }
   return text;

@@ -39,4 +39,7 @@ std::string pfadTextAnfang(const IIdentifier& feld);
 /// only when there is an index for every part. std::invalid_argument for an identifier without indices.
 std::string pfadText(const std::vector<std::string>& teile, const IIdentifier& feld);
 
+/// How debug dumps name a value: like pfadText, but it also copes with a name and indices that do not go together.
+std::string feldText(const IIdentifier& feld);
+
 }  // namespace queltorules_30_0

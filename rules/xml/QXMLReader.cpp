@@ -1,33 +1,15 @@
 #include "rules/xml/QXMLReader.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <stdexcept>
 
 #include "rules/values/NichtNull.h"
 #include "rules/values/Pfade.h"
-#include "rules/values/Text.h"
 #include "rules/xml/NutzdatenParser.h"
 #include "rules/xml/QXMLNutzdatenHandler.h"
 #include "rules/xml/XMLException.h"
 
 namespace queltorules_30_0 {
 namespace {
-
-/// The store may hold identifiers from elsewhere, whose indices need not match the parts of their names.
-std::string feldText(const IIdentifier& feld) {
-  std::vector<std::string> teile = split(feld.getName(), '/');
-  teile.erase(teile.begin());
-  const auto& indizes = feld.getIndizes();
-  if (indizes.size() == 2 && teile.size() > 2) return pfadText(teile, feld);
-
-  teile.resize(std::max(teile.size(), indizes.size()));
-  std::string text = pfadTextAnfang(feld);
-  for (std::size_t i = 0; i < teile.size(); ++i) {
-    text += "/" + teile[i] + "[" + (i < indizes.size() ? std::to_string(indizes[i]) : "") + "]";
-  }
-  return text;
-}
 
 std::string testfall(const IDaten& daten, const std::string& art, const std::string& version) {
   std::string text = R"(<Testfall aktiv="ja" nr="0" beschreibung="Datenartversion laut Q-XML-Reader: )" + art + "-" +
