@@ -8,6 +8,8 @@
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaFeld.h"
 #include "rules/meta/MetaRegel.h"
+#include "rules/meta/daten/Datenuebernahme.h"
+#include "rules/meta/daten/StandardSorter.h"
 
 namespace queltorules_30_0 {
 namespace {
@@ -56,6 +58,18 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const MetaPa
   }
   if (frage == KEY_PflichtFelder) return getPflichtFelder(params);
   if (frage == KEY_PflichtmengenPruefung) return pruefePflichtmengen(params);
+  if (frage == KEY_SortedData) return sortiereDaten(validierung_.get(), params);
+  if (frage == KEY_ZuordnungEinfuelldaten) {
+    pruefeQuelldatenart(key);
+    return getZuordnungEinfuelldaten(zuordnungskontext_, params);
+  }
+  if (frage == KEY_ZuordnungBenoetigteZielFelder) {
+    pruefeQuelldatenart(key);
+    IdentifierMenge zielFelder;
+    return getZuordnungBenoetigteZielFelder(zuordnungskontext_, params, zielFelder) ? zielFelder : boost::any();
+  }
+  if (frage == KEY_EinfuelldatenAusVorjahr) return getEinfuelldatenAusVorjahr(*this, params);
+  if (frage == KEY_DatenuebernahmeInnerhalbVonVZ) return getDatenuebernahmeInnerhalbVonVZ(*this, params);
   return getWert(key);
 }
 
