@@ -87,9 +87,9 @@ IFeldtypVordefiniert::Konvertiert SteuernummerVerifier::convertFromOberflaeche(
                              "\" muss neben der Steuernummer in Oberflächendarstellung, getrennt durch das Zeichen "
                              "'@', auch die Bundeslandnummer enthalten.");
   }
-  std::string intern = ausOberflaeche(wert, wert.substr(trenner + 1), *defdaten);
+  const std::string intern = ausOberflaeche(wert, wert.substr(trenner + 1), *defdaten);
   if (intern.empty()) return {wert, "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."};
-  return {std::move(intern), {}};
+  return {intern, {}};
 }
 
 std::string SteuernummerVerifier::ausOberflaeche(const std::string& wert, const std::string& land,

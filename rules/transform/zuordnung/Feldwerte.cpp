@@ -1,6 +1,7 @@
 #include "rules/transform/zuordnung/Feldwerte.h"
 
 #include <algorithm>
+#include <compare>
 #include <stdexcept>
 #include <utility>
 
@@ -69,7 +70,7 @@ void kopiereWerteNachIdentifierImpl(const WerteNachZeiger& quelle, Feldwerte& zi
 
 bool enthaeltIdentifier(const std::vector<const IIdentifier*>& felder, const IIdentifier* feld) {
   return std::ranges::any_of(felder, [feld](const IIdentifier* kandidat) {
-    return vergleicheIdentifier(*nichtNull(kandidat, "felder"), *nichtNull(feld, "feld")) == 0;
+    return std::is_eq(vergleicheIdentifier(*nichtNull(kandidat, "felder"), *nichtNull(feld, "feld")));
   });
 }
 
