@@ -39,7 +39,7 @@ std::strong_ordering vergleicheIdentifier(const IIdentifier& a, const IIdentifie
 /// That order for containers, which can then be searched with any implementation and without building a key.
 struct IdentifierOrdnung {
   using is_transparent = void;
-  bool operator()(const IIdentifier& a, const IIdentifier& b) const { return vergleicheIdentifier(a, b) < 0; }
+  bool operator()(const IIdentifier& a, const IIdentifier& b) const { return std::is_lt(vergleicheIdentifier(a, b)); }
   bool operator()(const IIdentifier* a, const IIdentifier* b) const { return (*this)(*a, *b); }
 };
 

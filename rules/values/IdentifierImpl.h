@@ -43,7 +43,7 @@ class IdentifierImpl final : public IIdentifier {
   /// a unique name of the data kind.
   bool passt(const IIdentifier& kandidat, const IMetaDataValidierung& meta) const;
 
-  bool operator==(const IdentifierImpl& other) const { return vergleicheIdentifier(*this, other) == 0; }
+  bool operator==(const IdentifierImpl& other) const { return std::is_eq(vergleicheIdentifier(*this, other)); }
   std::strong_ordering operator<=>(const IdentifierImpl& other) const { return vergleicheIdentifier(*this, other); }
 
  private:

@@ -27,7 +27,7 @@ class QXMLIdentifierImpl final : public IIdentifier {
     indizes_ = indizes;
   }
 
-  bool operator==(const QXMLIdentifierImpl& other) const { return vergleicheIdentifier(*this, other) == 0; }
+  bool operator==(const QXMLIdentifierImpl& other) const { return std::is_eq(vergleicheIdentifier(*this, other)); }
   std::strong_ordering operator<=>(const QXMLIdentifierImpl& other) const { return vergleicheIdentifier(*this, other); }
 
  private:

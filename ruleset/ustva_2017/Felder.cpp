@@ -20,7 +20,8 @@ void nummeriereNamensvettern(std::vector<Feld>& alle) {
   for (Feld& feld : alle) nachElement[feld.zeile.element].push_back(&feld);
   for (auto& [element, vettern] : nachElement) {
     if (vettern.size() == 1) continue;
-    std::ranges::stable_partition(vettern, [](const Feld* feld) { return feld->container != Container::Voranmeldung; });
+    std::stable_partition(vettern.begin(), vettern.end(),
+                          [](const Feld* feld) { return feld->container != Container::Voranmeldung; });
     for (std::size_t i = 0; i < vettern.size(); ++i) vettern[i]->uniqueName += "_" + std::to_string(i);
   }
 }

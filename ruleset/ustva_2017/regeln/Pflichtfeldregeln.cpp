@@ -4,7 +4,6 @@
 // The rules that ask for a field.
 namespace tamo_ustva_2017 {
 
-using queltorules_30_0::RuntimeController;
 using enum Container;
 
 namespace {

@@ -4,7 +4,6 @@
 // The rules that hold fields against each other and against the calendar.
 namespace tamo_ustva_2017 {
 
-using queltorules_30_0::RuntimeController;
 using enum Container;
 
 void R_tamo_ustva_2017::regel_UStVA_Df_oder_Svz(RuntimeController& ctl, const Indizes&) {
