@@ -51,7 +51,7 @@ std::u16string textBeforeFirstElement(const DOMNode* node) {
 
 std::runtime_error resolutionError(std::string_view path, const std::string& detail, const XMLCh* message) {
   return std::runtime_error("Fehler beim Auflösen der XML-Daten von \"" + std::string(path) + "\" " + detail +
-                            " Nachricht: \"" + transcode(message) + '"');
+                            " Nachricht: \"" + StrX(message, true).str() + '"');
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Transcoder::Transcoder(std::string encoding, std::size_t blockSize) : encoding_(
   }
 }
 
-std::string Transcoder::toBytes(std::u16string_view text) const {
+std::string Transcoder::toBytes(const std::u16string& text) const {
   if (text.empty()) return {};
   const xercesc::TranscodeToStr bytes(text.data(), text.size(), transcoder_.get());
   return reinterpret_cast<const char*>(bytes.str());
@@ -46,7 +46,7 @@ const Transcoder& defaultTranscoder() {
 
 std::string transcode(const XMLCh* text, std::ptrdiff_t length, FailureMode mode) {
   if (text == nullptr) return {};
-  const auto units = length < 0 ? std::u16string_view(text) : std::u16string_view(text, length);
+  const auto units = length < 0 ? std::u16string(text) : std::u16string(text, length);
   try {
     return defaultTranscoder().toBytes(units);
   } catch (const xercesc::OutOfMemoryException&) {

@@ -24,8 +24,9 @@ class Transcoder {
   const std::string& getEncoding() const { return encoding_; }
   xercesc::XMLTranscoder& get() const { return *transcoder_; }
 
-  /// Throws the library's exceptions.
-  std::string toBytes(std::u16string_view text) const;
+  /// Throws the library's exceptions, for one when the encoding lacks a character. To describe that, the library
+  /// looks one unit beyond it, so the text must be terminated.
+  std::string toBytes(const std::u16string& text) const;
 
  private:
   XercesPlatform platform_;

@@ -101,7 +101,7 @@ ReadResult finish(ParserState& state, std::shared_ptr<ResultStore> store,
 }
 
 std::string describe(const std::string& detail, const XMLCh* message) {
-  return "Fehler beim Einlesen der XML-Daten" + detail + " Nachricht: \"" + transcode(message) + '"';
+  return "Fehler beim Einlesen der XML-Daten" + detail + " Nachricht: \"" + StrX(message, true).str() + '"';
 }
 
 }  // namespace

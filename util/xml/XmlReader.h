@@ -14,7 +14,7 @@ struct ParserState;
 class TransformationRegistry;
 
 /// Keeps a parse alive between calls, so that the next call goes on where a stop path or the limits ended the last.
-/// It serves one document, which every call must pass again.
+/// It serves one document, which every call must pass again. After a fault nothing is left to read.
 class XmlParserContext {
  public:
   XmlParserContext();

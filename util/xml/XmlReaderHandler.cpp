@@ -49,7 +49,7 @@ void XmlReaderHandler::startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
   if (skipsChildren()) return;
-  state_.namespaces.push_back({transcode(prefix), transcode(uri), namespacesInScope_});
+  state_.namespaces.push_back({StrX(prefix, true).str(), StrX(uri, true).str(), namespacesInScope_});
   namespacesInScope_ = static_cast<std::uint32_t>(state_.namespaces.size() - 1);
 }
 

@@ -124,6 +124,8 @@ TEST(XmlReader, NamesThePathOfAValueThatCannotBeResolved) {
   const ReadResult result = query("<?xml version='1.1'?><A>&#1;</A>", "/A");
   EXPECT_THAT([&] { result.getValue(0); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
                                                "Fehler beim Auflösen der XML-Daten von \"/A\" bei Zeile 1 Spalte ")));
+  EXPECT_THAT([] { query("<A xmlns='&#x3B1;'>&#x3B1;</A>", "/A").getValue(0); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"/A\" (XMLException). Code: ")));
   EXPECT_EQ(query("<A>&lt;</A>", "/A").getValue(0), "<");
 }
 
@@ -231,6 +233,15 @@ TEST(Transcoding, ConvertsBothWays) {
   EXPECT_EQ(StrX(u"€uro", 2, false).str(), "€u");
   EXPECT_EQ(transcode(nullptr) + transcode(XStr("").c_str()), "");
   EXPECT_THROW(Transcoder("no-such-encoding", 128), std::runtime_error);
+}
+
+TEST(Transcoding, HandlesAForeignCharacterAsTheModeSays) {
+  const XMLCh* text = u"ä\U00010000x";
+  EXPECT_EQ(transcode(text, kUpToTerminator, FailureMode::Replacing), "???x");
+  EXPECT_EQ(transcode(text, kUpToTerminator, FailureMode::Silent), "");
+  EXPECT_THAT([text] { StrX(text, false); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                                                 "Fehler beim Transkodieren von Unicode zu ISO-8859-15. Nachricht: ")));
+  EXPECT_EQ(transcode(u"ä"), "ä");
 }
 
 }  // namespace
