@@ -70,7 +70,10 @@ MetaFeld::~MetaFeld() = default;
 
 void MetaFeld::ordneEin(const MetaContainer& container) {
   obersterContainer_ = owner_->getContainer(getPfadPraefix(info_.pfad, 0));
-  if (obersterContainer_) info_.maxUsb = obersterContainer_->getMaxUsb();
+  if (obersterContainer_) {
+    info_.maxUsb = obersterContainer_->getMaxUsb();
+    info_.istUsbIndexFeld = obersterContainer_->getUsbIndexFeldName() == info_.pfad;
+  }
   info_.maxZeile = zeile_.maxZeile;
   info_.istIndexFeld = std::ranges::count(container.getIndexFelder(), this) != 0;
   setzeMaxIndices();
