@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "host/api/Export.h"
 #include "host/api/IFileSystemObject.h"
 #include "host/services/Namespaces.h"
 
 namespace tamo::host {
 
-class FileSystemObject : public iface::IFileSystemObject {
+class TAMO_EXPORT FileSystemObject : public iface::IFileSystemObject {
  public:
   void setPath(const std::string& pfad) override { pfad_ = pfad; }
   std::string getPath() const override { return pfad_; }
