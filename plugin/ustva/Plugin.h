@@ -9,6 +9,8 @@ namespace tamo::ustva {
 using oxa2::DruckvorlageInfo;
 
 inline constexpr const char* kPluginName = "UStVA_2017";
+/// The name that a printout shows.
+inline constexpr const char* kLibraryName = "torvak_2017";
 inline constexpr const char* kProductVersion = "27, 4, 4, 0";
 inline constexpr const char* kFileVersion = "2018, 2, 4, 0";
 
