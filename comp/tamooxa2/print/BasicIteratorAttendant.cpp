@@ -97,6 +97,7 @@ void BasicIteratorAttendant::beginField(FormatState* state, const Element* /*vor
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides share this signature
 void BasicIteratorAttendant::formatiereFeldwert(FormatState* state, BaseIntrusivePtr<DataField> feld, std::string* wert,
                                                 std::string* kennzahlWert) {
   std::string feldformat = feld->getFeldformat();

@@ -129,6 +129,7 @@ std::string partnerfeld(const std::string& feldnummer) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides share this signature
 std::string BasicIteratorAttendant::mapRechtsform(BaseIntrusivePtr<DataField> feld) {
   const oxa2::TraceScope trace(iface::Trace, "tamo::print2::BasicIteratorAttendant::mapRechtsform");
   const int gesucht = feld ? util::fromStringOrDefault(feld->getWert(), 0) : 0;
@@ -138,6 +139,7 @@ std::string BasicIteratorAttendant::mapRechtsform(BaseIntrusivePtr<DataField> fe
   return kSchluesselUnbekannt;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides share this signature
 std::string BasicIteratorAttendant::mapReligion(FormatState* state, BaseIntrusivePtr<DataField> feld,
                                                 int veranlagungszeitraum) {
   const oxa2::TraceScope trace(iface::Trace, "tamo::print2::BasicIteratorAttendant::mapReligion");

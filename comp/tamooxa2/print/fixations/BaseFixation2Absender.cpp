@@ -97,6 +97,7 @@ Anschrift waehleAnschrift(const Feldleser& felder, const BaseFixation2::Anschrif
 
 }  // namespace
 
+// NOLINTBEGIN(performance-unnecessary-value-param): overrides share this signature
 bool BaseFixation2::exportAbsender(FormatState* state, SimplyTypedMap* konfiguration, SimplyTypedMap* exportVariablen,
                                    int nummer, std::string ueberschrift, int absenderArt, std::string basisPfad,
                                    Namensfelder namensfelder, Anschriftfelder ersteAnschrift,
@@ -120,6 +121,7 @@ bool BaseFixation2::exportAbsender(FormatState* state, SimplyTypedMap* konfigura
   block.exportKontakt(*this, state, basisPfad + namensfelder[kTelefon], email.empty() ? email : basisPfad + email);
   return true;
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 bool BaseFixation2::exportAbsender(FormatState* state, SimplyTypedMap* konfiguration, SimplyTypedMap* exportVariablen,
                                    int nummer, const std::string& ueberschrift, const std::string& bezeichnung,

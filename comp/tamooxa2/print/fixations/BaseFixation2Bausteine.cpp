@@ -96,6 +96,7 @@ void BaseFixation2::exportUnterschriftenbereich(bool nurBeschreibung, bool erste
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides share this signature
 void BaseFixation2::exportNamenSteuerpflichtige(DataSetService service, SimplyTypedMap* konfiguration,
                                                 SimplyTypedMap* exportVariablen) {
   const oxa2::TraceScope trace(iface::Trace, "tamo::print2::businesslogic::BaseFixation2::exportNamenSteuerpflichtige");

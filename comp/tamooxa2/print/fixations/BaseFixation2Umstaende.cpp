@@ -120,6 +120,7 @@ void BaseFixation2::exportIstSigniert(Variablen* globaleVariablen, IPrintDaten* 
   oxa2::logDebug(signiert ? "Ausdruck gilt als signiert" : "Ausdruck gilt als nicht signiert");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides share this signature
 void BaseFixation2::exportTestfall(DataSetService service, SimplyTypedMap* exportVariablen) {
   const oxa2::TraceScope trace(iface::Trace, "tamo::print2::businesslogic::BaseFixation2::exportTestfall");
   const auto& vorgangsdaten = vorgangsdatenVon(service ? service->getPrintDaten() : nullptr);
