@@ -59,7 +59,7 @@ class DarstellungsFormat {
   DatumsDarstellung datum_;
   bool konvertiereSteuernummer_;
   bool konvertiereEnumerationen_;
-  bool hatDezimalTrenner_ = false;
+  bool hatDezimalTrenner_;
   std::string wertWahr_;
   std::string wertFalsch_;
   char vorgabeDezimalTrenner_;

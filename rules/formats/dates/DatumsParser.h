@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ bool istParsebar(const DatumMitFormat& datum);
 
 /// std::runtime_error unless the text fits its format and is a date of the years 1400 to 9999.
 boost::gregorian::date parseDatum(const DatumMitFormat& datum);
+/// The same with nothing in place of the exception.
+std::optional<boost::gregorian::date> versucheParseDatum(const DatumMitFormat& datum);
 /// 1 January 1970 for a text that does not fit its format; std::out_of_range for one that fits but is no date.
 boost::gregorian::date parseDatumNachsichtig(const DatumMitFormat& datum);
 
