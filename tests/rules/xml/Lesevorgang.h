@@ -25,7 +25,8 @@ inline std::vector<std::string> alsZeilen(const IDaten& daten) {
 
 /// One read and all that it leaves behind.
 struct Lesevorgang final : ISteuerungsInformation {
-  Lesevorgang(IXMLReader& reader, const std::string& xml, const std::vector<std::string>& vordruckDatenarten = {}) {
+  Lesevorgang(const IXMLReader& reader, const std::string& xml,
+              const std::vector<std::string>& vordruckDatenarten = {}) {
     XMLReaderErgebnis ergebnis{this, &daten, &zusatzdaten};
     try {
       reader.read(xml, ergebnis, vordruckDatenarten, &logger, fehler);
