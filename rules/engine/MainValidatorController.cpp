@@ -82,8 +82,11 @@ void MainValidatorController::fuegeEintragEin(const IdentifierImpl& feld, const 
   }
 
   if (logger_->isDebugEnabled()) logger_->debug(art_ == 0 ? "Fuege Fehler ein" : "Fuege Hinweis ein");
-  const auto fuegeEin = art_ == 0 ? &IErgebnis::addFehler : &IErgebnis::addHinweis;
-  (ergebnis_->*fuegeEin)(aktuelleRegel_, regelId, gemeldet, text, fehlerart, beteiligt, {}, nichtGefunden);
+  if (art_ == 0) {
+    ergebnis_->addFehler(aktuelleRegel_, regelId, gemeldet, text, fehlerart, beteiligt, {}, nichtGefunden);
+  } else {
+    ergebnis_->addHinweis(aktuelleRegel_, regelId, gemeldet, text, fehlerart, beteiligt, {}, nichtGefunden);
+  }
   logger_->logRegelFeuert(aktuelleRegel_, gemeldet, *kontext_->getDaten());
 }
 
