@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <tuple>
 
 #include <dlfcn.h>
@@ -7,6 +8,7 @@
 #include "host/cli/Request.h"
 #include "host/services/DefinitionsdatenService.h"
 #include "tests/e2e/EndToEnd.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace tamo::test {
 namespace {
@@ -140,6 +142,17 @@ TEST(TransferHeader, IsReadWhereverItStandsAndHoweverTheEnvelopeEnds) {
   EXPECT_EQ(host::withTransferHeader({}, "<Quelto><DatenTeil/>" + header + "</Quelto>").hersteller, "12");
   EXPECT_EQ(host::withTransferHeader({}, header).hersteller, "");
   EXPECT_EQ(host::withTransferHeader({}, example("voranmeldung")).testmerker, "1");
+}
+
+TEST(Library, ExportsSixFunctionsAndNothingElse) {
+  const TemporaryDirectory files;
+  const std::string library = host::Plugin::besideProgram();
+  ASSERT_EQ(std::system(("nm -D --defined-only -j '" + library + "' >" + files / "symbols").c_str()), 0);
+  EXPECT_THAT(util::split(util::trim(host::readFile(files / "symbols")), "\n"),
+              testing::UnorderedElementsAre(
+                  "tamo_plugin2_initialize", "tamo_plugin_get_types", "tamo_plugin_get_dataprocessing_service_ustva",
+                  "tamo_plugin_get_processinginformation_service_ustva",
+                  "tamo_plugin_get_schema_resolver_service_ustva", "tamo_plugin_get_selectlistservice_ustva"));
 }
 
 TEST(Library, WorksAgainAfterItWasUnloaded) {
