@@ -51,7 +51,7 @@ MainValidatorController::MainValidatorController(IErgebnis* ergebnis, Validierun
 
 void MainValidatorController::setAktuelleRegel(std::string_view regelPfad, int art, bool untersachbereichUmrechnen) {
   aktuelleRegel_ = regelPfad;
-  art_ = art;
+  meldetHinweise_ = art != 0;
   untersachbereichUmrechnen_ = untersachbereichUmrechnen;
 }
 
@@ -81,11 +81,11 @@ void MainValidatorController::fuegeEintragEin(const IdentifierImpl& feld, const 
     }
   }
 
-  if (logger_->isDebugEnabled()) logger_->debug(art_ == 0 ? "Fuege Fehler ein" : "Fuege Hinweis ein");
-  if (art_ == 0) {
-    ergebnis_->addFehler(aktuelleRegel_, regelId, gemeldet, text, fehlerart, beteiligt, {}, nichtGefunden);
-  } else {
+  if (logger_->isDebugEnabled()) logger_->debug(meldetHinweise_ ? "Fuege Hinweis ein" : "Fuege Fehler ein");
+  if (meldetHinweise_) {
     ergebnis_->addHinweis(aktuelleRegel_, regelId, gemeldet, text, fehlerart, beteiligt, {}, nichtGefunden);
+  } else {
+    ergebnis_->addFehler(aktuelleRegel_, regelId, gemeldet, text, fehlerart, beteiligt, {}, nichtGefunden);
   }
   logger_->logRegelFeuert(aktuelleRegel_, gemeldet, *kontext_->getDaten());
 }

@@ -36,7 +36,7 @@ class MainValidatorController final : public RuntimeController {
   ///     $#1$                the index at that position, from 0; std::out_of_range when the field has none
   ///     $#1+2$, $#1-2$      the last index, moved by the second number, but not below 0
   ///     $#reference$        its last index, or "?" when its key names no instance
-  ///     $reference.Wert$    its value, or how its format shows zero
+  ///     $reference.Wert$    its value as it was given, or how its format shows zero
   ///     $reference->name$   that category of its value
   ///     $reference$         its path, still between "$"
   std::string ersetzePlatzhalter(const IdentifierImpl& feld, std::string_view meldung) const;
@@ -58,7 +58,7 @@ class MainValidatorController final : public RuntimeController {
 
   std::string aktuelleRegel_;
   bool untersachbereichUmrechnen_ = false;
-  int art_ = 0;
+  bool meldetHinweise_ = false;
   const CheckCommand* pruefung_;
 };
 

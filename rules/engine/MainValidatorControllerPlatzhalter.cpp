@@ -70,8 +70,8 @@ std::string MainValidatorController::expandiereReferenz(const IdentifierImpl& fe
   if (!zeigtWert && platzhalter.find("->") == std::string_view::npos) {
     return '$' + kontext_->getDaten()->getXPath(gemeldeteForm(gemeint)) + '$';
   }
-  const std::string& wert = kontext_->getWert(gemeint);
-  if (!wert.empty() || !zeigtWert) return wert;
+  if (!zeigtWert) return kontext_->getWert(gemeint);
+  if (const std::string& wert = kontext_->getDatenWert(gemeint); !wert.empty()) return wert;
   const IFormatDefinition* format = meta_->findeNachName(gemeint.getName());
   return format ? format->getNachkommaText(*meta_, modus_->getDarstellungsInformation()) : "";
 }

@@ -28,21 +28,21 @@ OXARationalNumber RuntimeController::getAnzahlWerte(const Kombination& kombinati
   if (leser_.istTeilvalidierung() && std::ranges::any_of(liste, reichtUeberAnfrageHinaus)) {
     return OXARationalNumber::nichtRelevant();
   }
-  const Auszug auszug = leser_.lies(kombination, liste);
+  const Auszug auszug = leser_.liesBegrenzt(kombination, liste);
   if (auszug.hatNichtAuswertbare) return OXARationalNumber::nichtRelevant();
   return wachsend(std::ssize(auszug.angegeben), auszug.hatLeere);
 }
 
 OXARationalNumber RuntimeController::getAnzahlGleich(const Kombination& kombination, const FeldListe& liste,
                                                      const OXARationalNumber& zahl) const {
-  const Auszug auszug = leser_.lies(kombination, liste);
+  const Auszug auszug = leser_.liesBegrenzt(kombination, liste);
   const auto alsZahl = [](const Auszug::Wert& wert) { return OXARationalNumber(wert.text); };
   return wachsend(std::ranges::count(auszug.angegeben, zahl, alsZahl), auszug.hatLeere);
 }
 
 OXARationalNumber RuntimeController::getAnzahlGleich(const Kombination& kombination, const FeldListe& liste,
                                                      std::string_view text) const {
-  const Auszug auszug = leser_.lies(kombination, liste);
+  const Auszug auszug = leser_.liesBegrenzt(kombination, liste);
   return wachsend(std::ranges::count(auszug.angegeben, text, &Auszug::Wert::text), auszug.hatLeere);
 }
 
@@ -78,7 +78,7 @@ OXARationalNumber RuntimeController::aggregiere(const Kombination& kombination, 
   if (leser_.istTeilvalidierung() && std::ranges::any_of(liste, reichtUeberAnfrageHinaus)) {
     return OXARationalNumber::nichtRelevant();
   }
-  const Auszug auszug = leser_.lies(kombination, liste);
+  const Auszug auszug = leser_.liesBegrenzt(kombination, liste);
   if (auszug.hatNichtAuswertbare) return OXARationalNumber::nichtRelevant();
 
   OXARationalNumber ergebnis{RationalNumber()};
@@ -99,13 +99,13 @@ OXARationalNumber RuntimeController::getSummeDerProdukte(const Kombination& komb
   if (liste.size() != 2) throw std::runtime_error("Die Summe der Produkte braucht genau zwei Feldreferenzen.");
   FeldReferenz a(liste[0], kombination);
   FeldReferenz b(liste[1], kombination);
-  std::int64_t ausgelassen = std::min(a.getBereich().getAnzahlKombinationen(), b.getBereich().getAnzahlKombinationen());
-  for (FeldReferenz* faktor : {&a, &b}) {
-    if (kontext_->hatFehlerhaftenWertIn(faktor->getName(), faktor->getBereich())) {
-      return OXARationalNumber::nichtRelevant();
-    }
-    leser_.senke(faktor->getBereich());
+  bool gesenkt = false;
+  for (IndexBereich* bereich : {&a.getBereich(), &b.getBereich()}) {
+    const Kombination bis = bereich->getBis();
+    leser_.senke(*bereich);
+    gesenkt |= bereich->getBis() != bis;
   }
+  std::int64_t ausgelassen = std::min(a.getBereich().getAnzahlKombinationen(), b.getBereich().getAnzahlKombinationen());
   // Only over equal ranges does the filter leave the two walks in step.
   if (a.getBereich().getVon() == b.getBereich().getVon() && a.getBereich().getBis() == b.getBereich().getBis()) {
     leser_.filtere(a.getBereich());
@@ -119,7 +119,7 @@ OXARationalNumber RuntimeController::getSummeDerProdukte(const Kombination& komb
     if (x.istNichtPruefungsrelevant() || y.istNichtPruefungsrelevant()) return OXARationalNumber::nichtRelevant();
     summe = summe + x * y;
   }
-  return ausgelassen > 0 ? OXARationalNumber(summe.getZahl(), false, true, true) : summe;
+  return gesenkt || ausgelassen > 0 ? OXARationalNumber(summe.getZahl(), false, true, true) : summe;
 }
 
 }  // namespace queltorules_30_0

@@ -74,23 +74,31 @@ std::optional<std::int64_t> WertLeser::zaehleAngegebene(FeldReferenzListenIterat
   return anzahl;
 }
 
-Auszug WertLeser::lies(const Kombination& kombination, const FeldListe& liste) const {
+Auszug WertLeser::liesBegrenzt(const Kombination& kombination, const FeldListe& liste) const {
   Auszug auszug;
   for (const auto& ausdruck : liste) {
     FeldReferenz referenz(ausdruck, kombination);
     std::int64_t ausgelassen = referenz.getBereich().getAnzahlKombinationen();
-    if (kontext_.hatFehlerhaftenWertIn(referenz.getName(), referenz.getBereich())) auszug.hatNichtAuswertbare = true;
     begrenze(referenz.getBereich());
     for (auto felder = referenz.begin(); felder.hatNaechsten(); --ausgelassen) {
       IdentifierImpl feld = felder.naechster();
       const WertStatus status = wertStatus(feld);
       auszug.hatLeere |= status == WertStatus::Leer;
       auszug.hatNichtAuswertbare |= status == WertStatus::NichtAuswertbar;
-      if (status == WertStatus::Angegeben)
+      if (status == WertStatus::Angegeben) {
         auszug.angegeben.push_back({kontext_.loeseAuf(feld), kontext_.getWert(feld)});
+      }
     }
     auszug.hatLeere |= ausgelassen > 0;
   }
+  return auszug;
+}
+
+Auszug WertLeser::lies(const Kombination& kombination, const FeldListe& liste) const {
+  Auszug auszug = liesBegrenzt(kombination, liste);
+  auszug.hatNichtAuswertbare |= std::ranges::any_of(liste, [&](const FeldAusdruck& ausdruck) {
+    return kontext_.hatFehlerhaftenWertIn(ausdruck.getName(), ausdruck.getBereich(kombination));
+  });
   return auszug;
 }
 

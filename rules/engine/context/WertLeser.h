@@ -50,6 +50,9 @@ class WertLeser {
   bool kommtVor(const Kombination& kombination, const FeldListe& liste, bool (*gesucht)(WertStatus)) const;
   /// In how many outer combinations something is given; nothing when an unusable value is met first in one.
   std::optional<std::int64_t> zaehleAngegebene(const Kombination& kombination, const FeldGruppe& gruppe) const;
+  /// Only valid values shape bounds and filter, so an erroneous one that lies beyond them counts as empty.
+  Auszug liesBegrenzt(const Kombination& kombination, const FeldListe& liste) const;
+  /// The same, but an erroneous value is noticed wherever it lies.
   Auszug lies(const Kombination& kombination, const FeldListe& liste) const;
 
   /// Lowers the range of a field's reference to the data, as far as the mask allows.

@@ -38,6 +38,15 @@ TEST_F(Kontext, MatchesSubAreasOfFormInstancesByTheirIndexField) {
   });
 }
 
+TEST_F(Kontext, TellsTheSubAreaIndexFieldFromItsNamesake) {
+  nimmVarianteMitGleichenNamen();
+  setze({{"Nummer", {1, 1}, "30", 2}, {"Nummer_2", {1, 1, 1}, "7", 2}});
+  inRegel([](auto& c) {
+    EXPECT_TRUE(c.pruefeUsbIndexFelder());
+    EXPECT_EQ(c.ersetzePlatzhalter({"Titel", {1, 1}, 1}, "$#Usb$"), "7");
+  });
+}
+
 TEST_F(Kontext, NoticesSubAreasThatCannotBeToldApart) {
   for (const Wert& zweiter : {Wert{"Nummer", {1, 1}, "1", 2}, Wert{"Titel", {1, 1}, "ohne", 2}}) {
     setze({{"Nummer", {1, 1}, "1", 1}, zweiter});

@@ -50,8 +50,27 @@ void Lauf::nimmVariante() {
                                                 {.pfad = "/Anlage", .maxIndex = 3, .indexFelder = "Titel", .maxUSB = 9},
                                                 {.pfad = "/Anlage/Zeile", .maxIndex = 200},
                                                 {}};
+  nimmDatenart(kFelder, kContainer);
+}
+
+void Lauf::nimmVarianteMitGleichenNamen() {
+  static constexpr const char* kNummern[] = {"7", nullptr};
+  static constexpr FormatEnumerationDef kNummer = {"", kNummern};
+  static const MetaFeldDef kWeitere[] = {feldzeile(100, "Nummer_2", "/Anlage/Zeile/Nummer", kNummer), {}};
+  static const MetaFeldDef* const kFelder[] = {testdatenart::kFelder[0], testdatenart::kFelder[1], kWeitere, nullptr};
+  static const MetaContainerDef kContainer[] = {
+      {.pfad = "/Bericht"},
+      {.pfad = "/Bericht/Posten"},
+      {.pfad = "/Bericht/Posten/Teil"},
+      {.pfad = "/Anlage", .maxUSB = 4, .usbIndexFeld = "/Anlage/Zeile/Nummer"},
+      {.pfad = "/Anlage/Zeile"},
+      {}};
+  nimmDatenart(kFelder, kContainer);
+}
+
+void Lauf::nimmDatenart(const MetaFeldDef* const* felder, const MetaContainerDef* container) {
   const std::vector<bool> zeichensatz = meta()->getZeichensatz();
-  datenart_ = std::make_unique<MetaDatenartVZApp>(testdatenart::kDatenart, kFelder, testdatenart::kRegeln, kContainer);
+  datenart_ = std::make_unique<MetaDatenartVZApp>(testdatenart::kDatenart, felder, testdatenart::kRegeln, container);
   datenart_->getMetaDataValidierung()->setZeichensatz(zeichensatz);
 }
 

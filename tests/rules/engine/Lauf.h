@@ -44,6 +44,9 @@ class Lauf : public testing::Test, private IValidatorIntern {
   /// Switches to a data kind whose sub-areas have no index field, whose Posten have the enumeration Art as their index
   /// field, whose Anlage has Titel as its own, and which has the further fields /Bericht/IdNr and /Anlage/Zeile/Frist.
   void nimmVariante();
+  /// Switches to a data kind with the further field /Anlage/Zeile/Nummer, whose unique name is Nummer_2. It numbers
+  /// the sub-areas in place of /Anlage/Nummer.
+  void nimmVarianteMitGleichenNamen();
 
   /// Replaces the data. A unique name is stored as its path, anything else as it stands.
   void setze(const std::vector<Wert>& werte);
@@ -68,6 +71,7 @@ class Lauf : public testing::Test, private IValidatorIntern {
   RelevanteFelder relevanteFelder;
 
  private:
+  void nimmDatenart(const MetaFeldDef* const* felder, const MetaContainerDef* container);
   void beginne(const Regeln& regeln);
   void init(RuntimeController& /*controller*/) override { aufrufe.emplace_back("init"); }
   void checkAll(RuntimeController& controller, const ValidierungsModus& /*modus*/) override;

@@ -50,6 +50,17 @@ TEST_F(Meldungen, ExpandPlaceholders) {
   });
 }
 
+TEST_F(Meldungen, QuoteValuesAsTheUserWritesThem) {
+  DarstellungsInformation darstellung;
+  darstellung.setWert("DezimalTrenner", ".");
+  modus.setDarstellungsInformation(darstellung);
+  setze({{"Betrag", {1, 1, 1}, "12.50"}});
+  inRegel([](auto& c) {
+    EXPECT_EQ(c.ersetzePlatzhalter({"Summe", {1, 1}, -2}, "$Betrag@-2@1@1@1.Wert$ statt $Summe@e@e@e.Wert$"),
+              "12.50 statt 0.00");
+  });
+}
+
 TEST_F(Meldungen, CarryTheRuleAndTheFieldsItRefersTo) {
   setze({{"Kennung", {1, 2, 1}, "A"}, {"Name", {1, 1}, "B"}});
   inRegel([&](auto& c) {

@@ -175,14 +175,18 @@ TEST_F(Controller, AggregatesWithOpenEnds) {
          {"Betrag", {1, 5, 1}, "x"},
          {"Menge", {1, 1, 1, 1}, "3"},
          {"Menge", {1, 2, 1, 1}, "2"},
+         {"Anzahl", {1, 1}, "x"},
          {"Notiz", {1, 2}, "a"}});
   inRegel([](auto& c) {
-    const FeldListe voll = "Betrag@-2@1@1-2@1", offen = "Betrag@-2@1@1-4@1", falsch = "Betrag@-2@1@1-5@1";
+    const FeldListe voll = "Betrag@-2@1@1-2@1", offen = "Betrag@-2@1@1-4@1";
+    // An erroneous value beyond the last valid one lies outside the range that sums and counts walk.
+    const FeldListe falsch = "Betrag@-2@1@1-2@1,Anzahl@-2@1@1", falschDahinter = "Betrag@-2@1@1-5@1";
     const std::map<int, OXARationalNumber> zahlen = {{1, zahl("-3")}, {2, zahl("-1")}, {3, zahl("-2")}};
     const std::pair<OXARationalNumber, const char*> faelle[] = {
         {c.getSumme({}, voll), "-301/2"},
         {c.getSumme({}, offen), "-301/2+-"},
         {c.getSumme({}, falsch), "?"},
+        {c.getSumme({}, falschDahinter), "-301/2+-"},
         {c.getMaxWert({}, voll), "-101/2"},
         {c.getMaxWert({}, offen), "-101/2+"},
         {c.getMinWert({}, offen), "-100-"},
@@ -193,14 +197,16 @@ TEST_F(Controller, AggregatesWithOpenEnds) {
         {c.getAnzahlWerte({}, voll), "2"},
         {c.getAnzahlWerte({}, offen), "2+"},
         {c.getAnzahlWerte({}, falsch), "?"},
+        {c.getAnzahlWerte({}, falschDahinter), "2+"},
         {c.getAnzahlGleich({}, voll, zahl("-50,5")), "1"},
         {c.getAnzahlGleich({}, offen, "-50,5"), "0+"},
         {c.getHoechsteZeile({}, "Notiz@-2@1@1-3"), "2+"},
         {c.getHoechsteZeile({}, "Notiz@-2@1@1-2"), "2"},
-        {c.getHoechsteZeile({}, falsch), "?"},
+        {c.getHoechsteZeile({}, falschDahinter), "?"},
         {c.getSummeDerProdukte({}, "Betrag@-2@1@1-2@1,Menge@-2@1@1-2@1@1"), "-401"},
         {c.getSummeDerProdukte({}, "Betrag@-2@1@1-4@1,Menge@-2@1@1-4@1@1"), "-401+-"},
-        {c.getSummeDerProdukte({}, "Betrag@-2@1@1-5@1,Menge@-2@1@1-5@1@1"), "?"}};
+        {c.getSummeDerProdukte({}, "Betrag@-2@1@1-2@1,Menge@-2@1@1-5@1@1"), "-401+-"},
+        {c.getSummeDerProdukte({}, falsch), "?"}};
     for (const auto& fall : faelle) EXPECT_EQ(kurz(fall.first), fall.second) << "case " << &fall - faelle;
     EXPECT_THROW(c.getSummeDerProdukte({}, voll), std::runtime_error);
   });
