@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
@@ -16,8 +17,6 @@
 
 namespace tamo::util::xml {
 namespace {
-
-using xercesc::DOMNode;
 
 struct FragmentParser {
   FragmentParser() {
@@ -40,13 +39,18 @@ std::string asDocument(std::string_view bytes) {
   return "<r>" + (hasMarkup ? std::string(bytes) : replaceAll(bytes, ">", "&gt;")) + "</r>";
 }
 
-std::u16string textBeforeFirstElement(const DOMNode* node) {
-  std::u16string text;
-  for (; node != nullptr && node->getNodeType() != DOMNode::ELEMENT_NODE; node = node->getNextSibling()) {
-    const DOMNode::NodeType type = node->getNodeType();
-    if (type == DOMNode::TEXT_NODE || type == DOMNode::CDATA_SECTION_NODE) text += node->getNodeValue();
+/// Child elements add nothing to a value, and a tree of many thousands of them is slow to build.
+std::string_view beforeFirstElement(std::string_view bytes) {
+  constexpr std::pair<std::string_view, std::string_view> kOtherMarkup[] = {
+      {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+  std::size_t position = bytes.find('<');
+  while (position != std::string_view::npos) {
+    const auto* markup = std::ranges::find_if(
+        kOtherMarkup, [rest = bytes.substr(position)](const auto& ends) { return rest.starts_with(ends.first); });
+    if (markup == std::end(kOtherMarkup)) break;
+    position = bytes.find('<', bytes.find(markup->second, position + markup->first.size()));
   }
-  return text;
+  return bytes.substr(0, position);
 }
 
 std::runtime_error resolutionError(std::string_view path, const std::string& detail, const XMLCh* message) {
@@ -75,12 +79,11 @@ std::string resolveFragment(std::string_view bytes, const Transcoder& transcoder
 
 std::string parseFragmentText(std::string_view bytes, const Transcoder& transcoder) {
   static FragmentParser shared;
-  const std::string document = asDocument(bytes);
+  const std::string document = asDocument(beforeFirstElement(bytes));
   xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "doc");
   source.setEncoding(transcoder.get().getEncodingName());
   shared.parser.parse(source);
-  const std::u16string text =
-      textBeforeFirstElement(shared.parser.getDocument()->getDocumentElement()->getFirstChild());
+  const std::u16string text = shared.parser.getDocument()->getDocumentElement()->getTextContent();
   shared.parser.resetDocumentPool();
   return transcoder.toBytes(text);
 }

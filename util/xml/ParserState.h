@@ -29,10 +29,12 @@ struct ParserState {
   std::size_t documentLength = 0;
   std::string documentEncoding = defaultEncoding();
   bool encodingDeclared = false;
+  bool mayHoldForeignNames = false;  ///< whether the bytes can spell a name that the default encoding lacks
 
   ElementStack open;
   std::vector<NamespaceDeclaration> namespaces;
-  std::uint32_t copied = 0;  ///< bytes of the document that the transformed copy is done with
+  std::size_t prefixMappings = 0;  ///< in scope, those of skipped elements too
+  std::uint32_t copied = 0;        ///< bytes of the document that the transformed copy is done with
 };
 
 }  // namespace tamo::util::xml

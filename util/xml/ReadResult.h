@@ -27,7 +27,7 @@ class ReadResult {
     NoError = 0,
     WrongEncoding = 1,
     ParserFailure = 2,
-    NotWellFormed = 3,  ///< also a DTD or too deep a nesting; the matches up to that place are there
+    NotWellFormed = 3,  ///< also a DTD or a limit exceeded; the matches up to that place are there
     HandlerFailure = 4,
     NoResults = 5,
   };
@@ -63,7 +63,7 @@ class ReadResult {
   std::vector<std::string_view> getRanges(int index) const;
   std::vector<std::string_view> getRanges(std::string_view path) const { return getRanges(indexOf(path)); }
 
-  /// The whole element of match k (from 0), tags included; empty for an attribute.
+  /// The whole element of match k (from 0), tags included; empty for an attribute. Takes k steps to get there.
   bool getRange(int index, int k, const char*& start, std::size_t& length) const;
 
   /// The declarations in scope at each match.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@ class WrongEncodingException : public std::runtime_error {
 };
 
 /// Compares the encoding in the XML declaration with the expected one, if there are both. Neither case nor white space
-/// around a name matters.
+/// around a name matters here, though the parser lets no white space between the quotes get this far.
 class XmlEncodingHandler : public AbstractXmlDocumentHandler {
  public:
   explicit XmlEncodingHandler(std::string_view expectedEncoding) : expectedEncoding_(expectedEncoding) {}
@@ -28,13 +27,7 @@ class XmlEncodingHandler : public AbstractXmlDocumentHandler {
   const std::string& getEncoding() const { return documentEncoding_; }
   bool hasDeclaredEncoding() const { return declared_; }
 
-  /// The parser refuses white space around the name before XMLDecl can forgive it. For a document that declares the
-  /// expected encoding in that way, this gives a copy of the same length with the white space behind the quote.
-  std::optional<std::string> withTrimmedDeclaration(std::string_view document) const;
-
  private:
-  bool isExpected(std::string_view encoding) const;
-
   std::string expectedEncoding_;
   std::string documentEncoding_ = defaultEncoding();
   bool declared_ = false;

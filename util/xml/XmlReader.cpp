@@ -59,11 +59,10 @@ class InstalledHandlers {
 
 void parseProlog(ParserState& state, std::string_view document, const XmlEncodingHandler& encoding,
                  std::string_view expectedEncoding) {
-  const std::optional<std::string> mended = encoding.withTrimmedDeclaration(document);
-  if (mended) document = *mended;
   xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "XML Document");
-  source.setCopyBufToStream(state.resumable || mended);
+  source.setCopyBufToStream(state.resumable);
   if (!expectedEncoding.empty()) source.setEncoding(XStr(expectedEncoding).c_str());
+  state.mayHoldForeignNames = expectedEncoding != defaultEncoding();
   state.moreToParse = state.reader->parseFirst(source, state.token);
   state.documentEncoding = encoding.getEncoding();
   state.encodingDeclared = encoding.hasDeclaredEncoding();

@@ -30,8 +30,10 @@ class XmlParserContext {
 ///
 /// The pass ends early at the start tag of the first element at `stopPath`, or once every node has reached its limit.
 /// With an expected encoding the bytes are read in that encoding, and a declaration of another one is an error.
-/// Faults of the document are reported in the result; a DTD and more than 256 levels of elements count as faults.
-/// Throws boost::bad_lexical_cast for a position in a path that is no number, and std::length_error from 4 GiB on.
+/// Faults of the document are reported in the result; a DTD, more than 256 levels of elements and more than 1024
+/// namespace declarations in scope count as faults.
+/// Throws boost::bad_lexical_cast for a position in a path that is no number, std::runtime_error for the name of an
+/// element or attribute that ISO-8859-15 cannot hold, and std::length_error from 4 GiB on.
 ReadResult queryXml(const char* data, std::size_t length, const QueryNode& root, std::string_view stopPath = {},
                     XmlParserContext* context = nullptr, std::string_view expectedEncoding = {});
 

@@ -10,9 +10,33 @@
 namespace tamo::util::xml {
 namespace {
 
+constexpr const XMLCh* kTooManyPrefixMappings = u"too many namespace declarations are in scope";
+
 std::uint32_t byteOrderMarkLength(std::string_view document) {
   if (document.starts_with("\xEF\xBB\xBF")) return 3;
   return document.starts_with("\xFE\xFF") || document.starts_with("\xFF\xFE") ? 2 : 0;
+}
+
+/// Where the first tag begins that exceeds the limit of declarations by itself; npos when none does. The parser would
+/// spend quadratic time on it before it reports any of them.
+std::size_t findCrowdedTag(std::string_view document) {
+  constexpr std::string_view kDeclaration = "xmlns:";
+  std::size_t nextTag = 0;
+  std::size_t count = 0;
+  for (auto at = document.find(kDeclaration); at != document.npos; at = document.find(kDeclaration, at + 1)) {
+    if (at >= nextTag) {
+      nextTag = document.find('<', at);
+      count = 0;
+    }
+    if (++count > XmlReaderHandler::kMaxPrefixMappings) return document.rfind('<', at);
+  }
+  return document.npos;
+}
+
+/// Paths are 8-bit text, so a name that has no such form ends the parse with the transcoder's error.
+void requireTranscodableNames(const XMLCh* element, const xercesc::Attributes& attributes) {
+  transcode(element);
+  for (XMLSize_t i = 0; i < attributes.getLength(); ++i) transcode(attributes.getLocalName(i));
 }
 
 }  // namespace
@@ -34,9 +58,11 @@ XmlReaderHandler::XmlReaderHandler(ParserState& state, ResultStore& store, const
 }
 
 void XmlReaderHandler::parseContent() {
+  const std::size_t crowdedTag = findCrowdedTag(document_);
   while (state_.moreToParse && !done_) {
     offsetBeforeStep_ = offset();
     state_.moreToParse = false;  // and so it stays when the step throws
+    if (offsetBeforeStep_ >= crowdedTag) reject(kTooManyPrefixMappings);
     state_.moreToParse = state_.reader->parseNext(state_.token);
   }
   if (copy_) copy_->copyRest();
@@ -48,6 +74,7 @@ void XmlReaderHandler::startDTD(const XMLCh* /*name*/, const XMLCh* /*publicId*/
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+  if (++state_.prefixMappings > kMaxPrefixMappings) reject(kTooManyPrefixMappings);
   if (skipsChildren()) return;
   state_.namespaces.push_back({StrX(prefix, true).str(), StrX(uri, true).str(), namespacesInScope_});
   namespacesInScope_ = static_cast<std::uint32_t>(state_.namespaces.size() - 1);
@@ -56,6 +83,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri)
 void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                                     const xercesc::Attributes& attributes) {
   if (state_.open.elements().size() + skippedDepth_ >= kMaxDepth) reject(u"elements are nested too deeply");
+  if (state_.mayHoldForeignNames) requireTranscodableNames(localName, attributes);
   if (skipsChildren()) {
     ++skippedDepth_;
     return;

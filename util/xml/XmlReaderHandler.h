@@ -27,6 +27,9 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
  public:
   static constexpr std::size_t kMaxDepth = 256;
 
+  /// The parser searches all declarations in scope for every name that it reads.
+  static constexpr std::size_t kMaxPrefixMappings = 1024;
+
   /// The store names the document and receives the matches. With a null output nothing is transformed.
   XmlReaderHandler(ParserState& state, ResultStore& store, const QueryNode& root, std::string_view stopPath,
                    TransformationRegistry& registry, std::string* output);
@@ -37,6 +40,7 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void setDocumentLocator(const xercesc::Locator* locator) override { state_.locator = locator; }
   void startDTD(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
   void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
+  void endPrefixMapping(const XMLCh* /*prefix*/) override { --state_.prefixMappings; }
   void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
                     const xercesc::Attributes& attributes) override;
   void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;

@@ -8,6 +8,7 @@
 
 #include "util/Strings.h"
 #include "util/xml/Transcoding.h"
+#include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlReader.h"
 
 namespace tamo::util::xml {
@@ -112,6 +113,7 @@ TEST(XmlReader, ResolvesTextUpToTheFirstChildElement) {
                                                        {"a\r\nb\rc", "a\nb\nc"},
                                                        {"<!-- Amt -->9181", "9181"},
                                                        {"91<![CDATA[8<]]><?pi?>1", "918<1"},
+                                                       {"<!--><a>-->1<?p <a>?>2<![CDATA[<a>]]><b/>3", "12<a>"},
                                                        {"x<b/>y", "x"},
                                                        {"<p:b>x</p:b>", ""}};
   for (const auto& [content, value] : cases) {
@@ -138,13 +140,34 @@ TEST(XmlReader, RecordsTheNamespacesInScope) {
 
 TEST(XmlReader, ChecksTheDeclaredEncoding) {
   EXPECT_FALSE(query("<?xml version='1.0'?><A/>", "/A").isEncodingDeclared());
-  const ReadResult padded = query("<?xml version='1.0' encoding='iso-8859-15 '?><A>ä&lt;</A>", "/A");
-  EXPECT_TRUE(padded.isEncodingDeclared());
-  EXPECT_EQ(padded.getValue(0), "ä<");
+  const ReadResult lowerCase = query("<?xml version='1.0' encoding='iso-8859-15' ?><A>ä&lt;</A>", "/A");
+  EXPECT_TRUE(lowerCase.isEncodingDeclared());
+  EXPECT_EQ(lowerCase.getValue(0), "ä<");
+
+  // The comparison forgives a blank in the name; the rules of XML do not.
+  EXPECT_NO_THROW(XmlEncodingHandler(" ISO-8859-15").XMLDecl(u"1.0", u"iso-8859-15 ", u"", u""));
+  EXPECT_EQ(query("<?xml version='1.0' encoding='iso-8859-15 '?><A/>", "/A").getErrorCode(), 3);
 
   const ReadResult wrong = query("<?xml version='1.0' encoding='UTF-8'?><A/>", "/A");
   EXPECT_EQ(wrong.getErrorCode(), 1);
   EXPECT_EQ(wrong.getErrorText(), R"(Falsches Encoding der XML-Daten: "UTF-8". Erwartetes Encoding ist "ISO-8859-15")");
+}
+
+TEST(XmlReader, ThrowsForANameOutsideItsCharacterSet) {
+  const auto readAsUtf8 = [](std::u8string_view document) {
+    return queryXml(reinterpret_cast<const char*>(document.data()), document.size(), QueryNode::root("/A/ä"));
+  };
+  EXPECT_EQ(readAsUtf8(u8"<A><ä>x</ä></A>").getValue(0), "x");
+  for (const char8_t* document : {u8"<A><B><α/></B></A>", u8"<A α=''/>"}) {
+    EXPECT_THAT([&] { readAsUtf8(document); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Fehler beim Transkodieren")));
+  }
+}
+
+TEST(XmlReader, ReportsAnExpectedEncodingThatTheParserLacks) {
+  const ReadResult result = queryXml("<A/>", 4, QueryNode::root("/A"), "", nullptr, "no-such-encoding");
+  EXPECT_EQ(result.getErrorCode(), 2) << result.getErrorText();
+  EXPECT_THAT(result.getErrorText(), testing::StartsWith("Fehler beim Einlesen der XML-Daten. Code: "));
 }
 
 TEST(XmlReader, KeepsWhatMatchedBeforeAFault) {
@@ -157,7 +180,8 @@ TEST(XmlReader, KeepsWhatMatchedBeforeAFault) {
   EXPECT_EQ(result.getCount(0), 1);
   EXPECT_EQ(result.getResult(0).getValue(0), "1");
 
-  for (const std::string_view document : {""sv, "<A>"sv, "<A/><A/>"sv, "<A/>\0x"sv, "\xEF\xBB\xBF<A/>"sv}) {
+  for (const std::string_view document :
+       {""sv, "<A>"sv, "<A/><A/>"sv, "<!DOCTYPE A><A>&e;</A>"sv, "<A/>\0x"sv, "\xEF\xBB\xBF<A/>"sv}) {
     EXPECT_EQ(query(document, "/A").getErrorCode(), 3) << document;
   }
 }
@@ -180,6 +204,17 @@ TEST(XmlReader, AllowsNoMoreThan256Levels) {
     EXPECT_EQ(query(repeated("<a>", 256) + repeated("</a>", 256), path).getErrorCode(), 0);
     EXPECT_EQ(query(repeated("<a>", 257) + repeated("</a>", 257), path).getErrorCode(), 3);
   }
+}
+
+TEST(XmlReader, AllowsNoMoreThan1024NamespaceDeclarationsInScope) {
+  std::string declarations;
+  for (int i = 0; i < 1024; ++i) declarations += " xmlns:p" + std::to_string(i) + "='u'";
+  const std::string siblings = "<B" + declarations + "/><B" + declarations + "></B><B" + declarations + "/>";
+  EXPECT_EQ(query("<A>" + siblings + "</A>", "/A").getErrorCode(), 0);
+  EXPECT_EQ(query("<A xmlns='u'>" + siblings + "</A>", "/A").getErrorCode(), 3);
+
+  // The parser must not even begin such a tag, or it would complain that this one never ends.
+  EXPECT_THAT(query("\n<A xmlns:q='u'" + declarations, "/A").getErrorText(), HasSubstr("too many namespace"));
 }
 
 TEST(XmlReader, StopsOnceEveryNodeHasReachedItsLimit) {
