@@ -104,7 +104,7 @@ void addCheckOptions(Section section, Options& options) {
   section.flag("--ohne-hinweise", auftrag.mitHinweisen, false, "Leave hints out of the result document");
   section.flag("--erfolgsangaben1", auftrag.mitErfolgsangaben1, true,
                "Let Erfolg carry Telenummer and Ordnungsbegriff, if there are any");
-  section.flag("--erfolgsangaben2", auftrag.mitErfolgsangaben2, true, "The second request flag with that effect");
+  section.flag("--erfolgsangaben2", auftrag.mitErfolgsangaben2, true, "Has the same effect as --erfolgsangaben1");
   section.flag("--erste-seite", auftrag.ersteSeiteDruck, true,
                "Check only the fields of the first page, of which this form has none");
   section.flag("--ignoriere-test-id", auftrag.ignoriereTestIDNummer, true,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ struct ParserState {
 
   ElementStack open;
   std::vector<NamespaceDeclaration> namespaces;
-  std::size_t prefixMappings = 0;  ///< in scope, those of skipped elements too
-  std::uint32_t copied = 0;        ///< bytes of the document that the transformed copy is done with
+  std::size_t prefixMappings = 0;         ///< in scope, those of skipped elements too
+  std::optional<std::size_t> crowdedTag;  ///< where a tag with too many of them begins; sought once
+  std::uint32_t copied = 0;               ///< bytes of the document that the transformed copy is done with
 };
 
 }  // namespace tamo::util::xml

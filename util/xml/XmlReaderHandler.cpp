@@ -58,7 +58,8 @@ XmlReaderHandler::XmlReaderHandler(ParserState& state, ResultStore& store, const
 }
 
 void XmlReaderHandler::parseContent() {
-  const std::size_t crowdedTag = findCrowdedTag(document_);
+  if (!state_.crowdedTag) state_.crowdedTag = findCrowdedTag(document_);
+  const std::size_t crowdedTag = *state_.crowdedTag;
   while (state_.moreToParse && !done_) {
     offsetBeforeStep_ = offset();
     state_.moreToParse = false;  // and so it stays when the step throws
