@@ -11,15 +11,27 @@
 #include "ruleset/ustva_2017/R_tamo_ustva_2017.h"
 
 namespace tamo_ustva_2017 {
+namespace {
 
 using namespace queltorules_30_0;
 
+/// Logs whatever ends the run, and passes it on.
+void mitFehlerprotokoll(const char* methode, ILogger& logger, auto lauf) {
+  try {
+    lauf();
+  } catch (const std::exception& fehler) {
+    if (logger.isErrorEnabled()) logger.error(std::string("Unerwarteter Fehler in ") + methode + ": " + fehler.what());
+    throw;
+  } catch (...) {
+    if (logger.isErrorEnabled()) logger.error(std::string("Unbekannte exception in ") + methode + ".");
+    throw;
+  }
+}
+
+}  // namespace
+
 /// The arguments of checkAll or check.
 struct QRValidator_tamo_ustva_2017::Aufruf {
-  std::string name() const {
-    return std::string("Validator_tamo_ustva_2017::") + (istCheckAll ? "checkAll()" : "check()");
-  }
-
   bool istCheckAll;
   IDaten* daten;
   const IdentifierMenge& felder;
@@ -63,32 +75,31 @@ void QRValidator_tamo_ustva_2017::pruefe(const Aufruf& aufruf, IErgebnis* ergebn
   nichtNull(ergebnis, "ergebnis");
   nichtNull(aufruf.logger, "logger");
   initialisiere();
+  const auto lauf = [&](IErgebnis* ziel) {
+    aufruf.istCheckAll ? checkAllIntern(aufruf, ziel) : checkIntern(aufruf, ziel);
+  };
   if (!aufruf.logger->isDebugEnabled()) {
-    pruefeIntern(aufruf, ergebnis);
+    lauf(ergebnis);
     return;
   }
   ErgebnisWrapper mitschrift(ergebnis);
   const TestfallProtokoll protokoll(aufruf.daten, &mitschrift, aufruf.felder, aufruf.bedingungen, aufruf.modus,
                                     aufruf.logger, meta_->getMetaDataValidierung(), aufruf.istCheckAll);
-  pruefeIntern(aufruf, &mitschrift);
+  lauf(&mitschrift);
 }
 
-void QRValidator_tamo_ustva_2017::pruefeIntern(const Aufruf& aufruf, IErgebnis* ergebnis) {
-  ILogger& logger = *aufruf.logger;
-  try {
-    CheckCommand lauf(regeln_.get(), aufruf.modus, meta_->getMetaDataValidierung(), &logger);
-    if (aufruf.istCheckAll) {
-      lauf.checkAll(aufruf.daten, aufruf.bedingungen, ergebnis);
-    } else {
-      lauf.check(aufruf.daten, aufruf.felder, aufruf.bedingungen, ergebnis);
-    }
-  } catch (const std::exception& fehler) {
-    if (logger.isErrorEnabled()) logger.error("Unerwarteter Fehler in " + aufruf.name() + ": " + fehler.what());
-    throw;
-  } catch (...) {
-    if (logger.isErrorEnabled()) logger.error("Unbekannte exception in " + aufruf.name() + ".");
-    throw;
-  }
+void QRValidator_tamo_ustva_2017::checkAllIntern(const Aufruf& aufruf, IErgebnis* ergebnis) {
+  mitFehlerprotokoll("Validator_tamo_ustva_2017::checkAll()", *aufruf.logger, [&] {
+    CheckCommand command(regeln_.get(), aufruf.modus, meta_->getMetaDataValidierung(), aufruf.logger);
+    command.checkAll(aufruf.daten, aufruf.bedingungen, ergebnis);
+  });
+}
+
+void QRValidator_tamo_ustva_2017::checkIntern(const Aufruf& aufruf, IErgebnis* ergebnis) {
+  mitFehlerprotokoll("Validator_tamo_ustva_2017::check()", *aufruf.logger, [&] {
+    CheckCommand command(regeln_.get(), aufruf.modus, meta_->getMetaDataValidierung(), aufruf.logger);
+    command.check(aufruf.daten, aufruf.felder, aufruf.bedingungen, ergebnis);
+  });
 }
 
 }  // namespace tamo_ustva_2017

@@ -34,7 +34,8 @@ class QRValidator_tamo_ustva_2017 final : public queltorules_30_0::IQRValidator 
 
   void initialisiere();
   void pruefe(const Aufruf& aufruf, queltorules_30_0::IErgebnis* ergebnis);
-  void pruefeIntern(const Aufruf& aufruf, queltorules_30_0::IErgebnis* ergebnis);
+  void checkAllIntern(const Aufruf& aufruf, queltorules_30_0::IErgebnis* ergebnis);
+  void checkIntern(const Aufruf& aufruf, queltorules_30_0::IErgebnis* ergebnis);
 
   Meta_tamo_ustva_2017* meta_ = nullptr;
   std::unique_ptr<R_tamo_ustva_2017> regeln_;  // null until the set-up has succeeded

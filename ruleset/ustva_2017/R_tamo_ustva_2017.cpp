@@ -74,21 +74,31 @@ void R_tamo_ustva_2017::check(RuntimeController& ctl, const ValidierungsModus& m
 }
 
 void R_tamo_ustva_2017::checkAllFehler(RuntimeController& ctl) {
-  pruefeWurzel(ctl);
+  pruefeWurzelFehler(ctl);
+  durchlaufeAnmeldungssteuernFehler(ctl);
+}
+
+void R_tamo_ustva_2017::checkAllHinweise(RuntimeController& ctl) { durchlaufeAnmeldungssteuernHinweise(ctl); }
+
+void R_tamo_ustva_2017::checkAllAlle(RuntimeController& ctl) {
+  pruefeWurzelAlle(ctl);
+  durchlaufeAnmeldungssteuernAlle(ctl);
+}
+
+void R_tamo_ustva_2017::pruefeWurzelFehler(RuntimeController& ctl) {
+  pruefeGruppe(*this, Regelgruppe::Wurzelfehler, ctl, {0});
+}
+
+void R_tamo_ustva_2017::durchlaufeAnmeldungssteuernFehler(RuntimeController& ctl) {
   durchlaufeAnmeldungssteuern(ctl, &R_tamo_ustva_2017::pruefeAnmeldungssteuernFehler);
 }
 
-void R_tamo_ustva_2017::checkAllHinweise(RuntimeController& ctl) {
+void R_tamo_ustva_2017::durchlaufeAnmeldungssteuernHinweise(RuntimeController& ctl) {
   durchlaufeAnmeldungssteuern(ctl, &R_tamo_ustva_2017::pruefeAnmeldungssteuernHinweise);
 }
 
-void R_tamo_ustva_2017::checkAllAlle(RuntimeController& ctl) {
-  pruefeWurzel(ctl);
+void R_tamo_ustva_2017::durchlaufeAnmeldungssteuernAlle(RuntimeController& ctl) {
   durchlaufeAnmeldungssteuern(ctl, &R_tamo_ustva_2017::pruefeAnmeldungssteuernAlle);
-}
-
-void R_tamo_ustva_2017::pruefeWurzel(RuntimeController& ctl) {
-  pruefeGruppe(*this, Regelgruppe::Wurzelfehler, ctl, {0});
 }
 
 void R_tamo_ustva_2017::durchlaufeAnmeldungssteuern(RuntimeController& ctl, Walker jeVorkommen) {

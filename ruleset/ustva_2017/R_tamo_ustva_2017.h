@@ -71,8 +71,15 @@ class R_tamo_ustva_2017 final : public queltorules_30_0::IValidatorIntern {
   void checkAllHinweise(RuntimeController& ctl);
   void checkAllAlle(RuntimeController& ctl);
 
-  void pruefeWurzel(RuntimeController& ctl);
+  void pruefeWurzelFehler(RuntimeController& ctl);
+  /// The same rules: no hint concerns the document as a whole.
+  void pruefeWurzelAlle(RuntimeController& ctl) { pruefeWurzelFehler(ctl); }
+
+  void durchlaufeAnmeldungssteuernFehler(RuntimeController& ctl);
+  void durchlaufeAnmeldungssteuernHinweise(RuntimeController& ctl);
+  void durchlaufeAnmeldungssteuernAlle(RuntimeController& ctl);
   void durchlaufeAnmeldungssteuern(RuntimeController& ctl, Walker jeVorkommen);
+
   void pruefeAnmeldungssteuernFehler(RuntimeController& ctl, const std::vector<int>& indizes);
   void pruefeAnmeldungssteuernHinweise(RuntimeController& ctl, const std::vector<int>& indizes);
   void pruefeAnmeldungssteuernAlle(RuntimeController& ctl, const std::vector<int>& indizes);

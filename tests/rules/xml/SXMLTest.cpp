@@ -265,6 +265,11 @@ TEST(SXML, ReadsBackWhatWasWritten) {
   }
 }
 
+TEST(SXML, KeepsTheValueOfAFieldThatIsTheRoot) {
+  Datenart datenart({{0, "/{}:Titel", 'F', "", "", "/W/Titel", false, 1}});
+  EXPECT_THAT(datenart.lies(datenart.schreibe({{id("/W/Titel", {1, 1}), "x"}})).werte(), ElementsAre("/W/Titel 1 1=x"));
+}
+
 TEST(SXML, CountsOnlyFormAndLineWhereFieldNamesAreUnique) {
   Datenart datenart(namensSchema(), true);
   const std::string xml = datenart.schreibe({{id("Text", {1, 2}), "b"}, {id("Titel", {1, 1}), "a"}});

@@ -332,11 +332,15 @@ TEST_F(RegelnTest, APartialCheckJudgesTheRequestedFieldsOnly) {
   EXPECT_THAT(logger.lines.back(), HasSubstr(R"(methodName="check"><Feld name=)"));
 }
 
+/// Lacks two fields, and throws when the message about the first is worded.
+template <typename Ausnahme>
+struct OhnePfade : Anmeldung {
+  OhnePfade() : Anmeldung(voranmeldung({{"L/Name", ""}, {"V/Kz09", ""}})) {}
+  std::string getXPath(const IIdentifier&) const override { throw Ausnahme{"kein Pfad"}; }
+};
+
 TEST_F(RegelnTest, AFailingRuleIsAFindingAndTheRunGoesOn) {
-  struct OhnePfade : Anmeldung {
-    using Anmeldung::Anmeldung;
-    std::string getXPath(const IIdentifier&) const override { throw std::runtime_error("kein Pfad"); }
-  } daten(voranmeldung({{"L/Name", ""}, {"V/Kz09", ""}}));
+  OhnePfade<std::runtime_error> daten;
   ErgebnisFacade ergebnis;
   logger.traceEnabled = logger.debugEnabled = false;
   validator.checkAll(&daten, {}, &ergebnis, modus, &logger);
@@ -345,6 +349,19 @@ TEST_F(RegelnTest, AFailingRuleIsAFindingAndTheRunGoesOn) {
   EXPECT_EQ(alle[0].id, "110085075");
   EXPECT_EQ(alle[0].fehlerText, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: kein Pfad");
   EXPECT_EQ(alle[1].id, "110085045");
+}
+
+TEST_F(RegelnTest, AnythingButARuntimeErrorIsLoggedAndEndsTheRun) {
+  OhnePfade<std::logic_error> logikfehler;
+  OhnePfade<std::string> fremd;
+  ErgebnisFacade ergebnis;
+  logger.traceEnabled = logger.debugEnabled = false;
+  EXPECT_THROW(validator.checkAll(&logikfehler, {}, &ergebnis, modus, &logger), std::logic_error);
+  EXPECT_THROW(validator.checkAll(&fremd, {}, &ergebnis, modus, &logger), std::string);
+  EXPECT_THAT(logger.lines,
+              testing::IsSupersetOf({"error: Unerwarteter Fehler in Validator_tamo_ustva_2017::checkAll(): kein Pfad",
+                                     "error: Unbekannte exception in Validator_tamo_ustva_2017::checkAll()."}));
+  EXPECT_THAT(ergebnis.getEintraege(), IsEmpty());
 }
 
 TEST_F(RegelnTest, AnUnknownKindOfRulesIsLoggedDumpedAndThrown) {
