@@ -9,7 +9,7 @@ class IVorgangsdaten {
  public:
   virtual ~IVorgangsdaten() = default;
 
-  /// Whether the result document is to list errors.
+  /// Whether the result document is to list errors. If not, it may say "Erfolg" of a faulty filing.
   virtual bool mitFehlern() const = 0;
   /// Whether a printout will follow, so that processing makes sure that its files can be written.
   virtual bool mitDruck() const = 0;
@@ -18,7 +18,8 @@ class IVorgangsdaten {
   /// Either of the two lets "Erfolg" carry Telenummer and Ordnungsbegriff.
   virtual bool mitErfolgsangaben1() const = 0;
   virtual bool mitErfolgsangaben2() const = 0;
-  /// Whether only the first page is checked and printed.
+  /// Whether only the first page is checked and printed. An advance return has no first-page fields, so its values are
+  /// then checked for their form only: the plausibility rules do not run.
   virtual bool istErsteSeiteDruck() const = 0;
   virtual bool istVorschau() const = 0;
   virtual bool istSigniert() const = 0;

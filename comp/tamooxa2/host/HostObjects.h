@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "comp/tamooxa2/Namespaces.h"
+#include "comp/tamooxa2/logging/Log.h"
 #include "host/api/HostFactory.h"
 
 namespace tamo::oxa2 {
@@ -25,6 +26,16 @@ template <typename Interface>
 std::unique_ptr<Interface> createHostObject(iface::IHostContext* context) {
   const auto factory = getHostFactory<Interface>();
   return std::unique_ptr<Interface>(factory ? factory(context) : nullptr);
+}
+
+/// As createHostObject, for a caller that needs the object: null is logged as an error, with the text for its cause.
+template <typename Interface>
+std::unique_ptr<Interface> requireHostObject(iface::IHostContext* context, const char* ohneFactory,
+                                             const char* ohneObjekt) {
+  const auto factory = getHostFactory<Interface>();
+  std::unique_ptr<Interface> objekt(factory ? factory(context) : nullptr);
+  if (!objekt) logError(factory ? ohneObjekt : ohneFactory);
+  return objekt;
 }
 
 /// The settings for a caller that needs them: when the answer is null, the reason has been logged as an error.

@@ -1,7 +1,6 @@
 #include "comp/tamooxa2/print/PdfDateiname.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "comp/tamooxa2/host/HostObjects.h"
 #include "comp/tamooxa2/logging/Log.h"
@@ -23,17 +22,6 @@ bool pruefeTicket(std::string ticket) {
   std::ranges::replace_if(ticket, istSteuerzeichen, '?');
   logError("Das Nutzdatenticket \"", ticket, "\" kann nicht Teil eines Dateinamens sein");
   return false;
-}
-
-std::unique_ptr<iface::IDateipfad> requireDateipfad(iface::IHostContext* context) {
-  const auto factory = getHostFactory<iface::IDateipfad>();
-  if (!factory) {
-    logError("Factory fuer Dateipfad-Klasse konnte nicht instanziiert werden");
-    return nullptr;
-  }
-  std::unique_ptr<iface::IDateipfad> pfad(factory(context));
-  if (!pfad) logError("Kann Dateipfad-Objekt nicht instanziieren");
-  return pfad;
 }
 
 bool fuegeTicketEin(iface::IDateipfad& pfad, const std::string& ticket) {
@@ -66,7 +54,9 @@ std::string getPdfDateiname(iface::IHostContext* context, const std::string& nam
     return {};
   }
 
-  const auto pfad = requireDateipfad(context);
+  const auto pfad =
+      requireHostObject<iface::IDateipfad>(context, "Factory fuer Dateipfad-Klasse konnte nicht instanziiert werden",
+                                           "Kann Dateipfad-Objekt nicht instanziieren");
   if (!pfad) return {};
   pfad->setPfad(name);
   if (!pfad->istAbsolut()) {

@@ -1,6 +1,5 @@
 #include "comp/tamooxa2/steps/CheckPrintWriteAccess.h"
 
-#include <memory>
 #include <string>
 
 #include "comp/tamooxa2/host/HostObjects.h"
@@ -11,17 +10,6 @@
 
 namespace tamo::oxa2 {
 namespace {
-
-std::unique_ptr<iface::IFileSystemObject> requireFileSystemObject(iface::IHostContext* context) {
-  const auto factory = getHostFactory<iface::IFileSystemObject>();
-  if (!factory) {
-    logError("Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
-    return nullptr;
-  }
-  std::unique_ptr<iface::IFileSystemObject> datei(factory(context));
-  if (!datei) logError("Dateisystemobjekt kann nicht instanziiert werden");
-  return datei;
-}
 
 bool istSchreibbar(iface::IFileSystemObject& datei, const std::string& pfad) {
   datei.setPath(pfad);
@@ -46,7 +34,9 @@ int CheckPrintWriteAccess::process(iface::IVorgang* vorgang, const ProcessingCon
   if (!vorgangsdaten->mitDruck()) return iface::ResultCode::Ok;
   const OXANutzdatenListe* liste = requireNutzdaten(vorgang);
   if (!liste) return iface::ResultCode::InconsistentState;
-  const auto datei = requireFileSystemObject(kontext.getHostContext());
+  const auto datei = requireHostObject<iface::IFileSystemObject>(
+      kontext.getHostContext(), "Factory fuer Dateisystemobjekt kann nicht instanziiert werden",
+      "Dateisystemobjekt kann nicht instanziiert werden");
   if (!datei) return iface::ResultCode::InternalError;
 
   for (unsigned i = 0; i < liste->getAnzahl(); ++i) {

@@ -35,6 +35,8 @@ TEST(Envelope, YieldsABlockWithHeaderAndValuesForEachPayload) {
   const std::string bloecke = block(kNutzdaten) + block(R"(
       <NutzdatenHeader version="11">
         <NutzdatenTicket>T&amp;2</NutzdatenTicket><Empfaenger id="F">9198</Empfaenger>
+        <Hersteller><ProduktName>P</ProduktName><ProduktVersion>1.0</ProduktVersion></Hersteller>
+        <DatenLieferant>D</DatenLieferant>
       </NutzdatenHeader>
       <Nutzdaten><A art="UStVA" version="201701"><B>März</B><B>€</B></A></Nutzdaten>)");
   host::Vorgang vorgang(umschlag(bloecke), {});
@@ -51,6 +53,9 @@ TEST(Envelope, YieldsABlockWithHeaderAndValuesForEachPayload) {
   erwartet.setNutzdatenTicket("T&2");
   erwartet.setEmpfaengerId("F");
   erwartet.setEmpfaenger("9198");
+  erwartet.setProduktName("P");
+  erwartet.setProduktVersion("1.0");
+  erwartet.setDatenLieferant("D");
   erwartet.setArt("UStVA");
   erwartet.setNutzdatenVersion("201701");
   erwartet.setWert(OXAIdentifier("/A/B", {1, 1}), "März");

@@ -142,8 +142,26 @@ TEST_F(Validation, CopiesTheHostsDefinitions) {
   EXPECT_EQ(verfahren.getVerfahren(), "2er-Verfahren");
   EXPECT_THAT(verfahren.getFaktoren(), ElementsAre(0, 0, 512, 256, 0, 128, 64, 32, 16, 8, 4, 2));
   EXPECT_THAT(verfahren.getSummanden(), ElementsAre(0, 0, 9, 8, 0, 7, 6, 5, 4, 3, 2, 1));
-  EXPECT_NE(defdaten.getFinanzamtAdresse(9181).getName(), "");
-  EXPECT_EQ(defdaten.getFinanzamtAdresse(9999).getName(), "");
+}
+
+TEST_F(Validation, TakesAnAddressFromWhateverTheHostFillsIn) {
+  struct MitAdresse : host::DefinitionsdatenService {
+    int getFinanzamtsdaten(const std::string& nummer, iface::IFinanzamtsdaten& daten, int /*optionen*/) const override {
+      if (nummer != "9181") return 0;
+      daten.setName("N");
+      daten.setAdressteil1("1");
+      daten.setAdressteil2("2");
+      daten.setAdressteil3("3");
+      return 1;
+    }
+  } mitAdresse;
+  const DefdatenSteuernummerImpl defdaten(&mitAdresse);
+  const auto adresse = [&](int nummer) {
+    const rules::IFinanzamtAdresse& amt = defdaten.getFinanzamtAdresse(nummer);
+    return amt.getName() + amt.getAdressteil1() + amt.getAdressteil2() + amt.getAdressteil3();
+  };
+  EXPECT_EQ(adresse(9181), "N123");
+  EXPECT_EQ(adresse(9182), "");
 }
 
 TEST_F(Validation, ANullAnswerOfTheHostIsAClearError) {

@@ -115,6 +115,8 @@ TEST(Exports, TheTemplateIsFollowedByAMarkerWithItsTrueSizes) {
 }
 
 struct DataProcessing : testing::Test {
+  DataProcessing() { auftrag.hersteller = "12345"; }
+
   static constexpr const char* kBlock = R"(
     <Nutzdatenblock>
       <NutzdatenHeader version="11"><NutzdatenTicket>A</NutzdatenTicket><Empfaenger id="F">9181</Empfaenger></NutzdatenHeader>
@@ -135,8 +137,6 @@ struct DataProcessing : testing::Test {
   }
 
   int verarbeite(const std::string& bloecke, iface::IDefinitionsdatenService* definitionsdaten) {
-    host::Auftrag auftrag;
-    auftrag.hersteller = "12345";
     host::Vorgang vorgang("<Quelto><DatenTeil>" + bloecke + "</DatenTeil></Quelto>", auftrag);
     EXPECT_EQ(service->readNutzdaten(&vorgang, nullptr), ResultCode::Ok);
     const int code = service->process(&vorgang, definitionsdaten, nullptr, &dokument);
@@ -144,7 +144,19 @@ struct DataProcessing : testing::Test {
     return code;
   }
 
+  /// Ticket and id of each error in the document.
+  std::vector<std::string> fehler() const {
+    const oxa2::VerarbeitungsErgebnis ergebnis = oxa2::readResult(dokument);
+    std::vector<std::string> gefunden;
+    gefunden.reserve(ergebnis.getAnzahlFehler());
+    for (unsigned i = 0; i < ergebnis.getAnzahlFehler(); ++i) {
+      gefunden.push_back(ergebnis.getFehler(i).nutzdatenticket + ergebnis.getFehler(i).fachlicheId);
+    }
+    return gefunden;
+  }
+
   test::FakeHost fake;
+  host::Auftrag auftrag;
   host::DefinitionsdatenService definitionen;
   std::unique_ptr<iface::IQueltoDataProcessingService> service{tamo_plugin_get_dataprocessing_service_ustva(nullptr)};
   std::string dokument;
@@ -159,14 +171,23 @@ TEST_F(DataProcessing, AppendsTheFindingsOfAllStepsToTheIncomingDocument) {
       {{"201701", "2017"}, {"UStVA", "LStA"}, {">9181<", ">9182<"}, {"<Ort>O</Ort>", ""}, {"<Kz09>1", "<Kz09>9"}});
   EXPECT_EQ(verarbeite(kBlock + fehlerhaft, &definitionen), ResultCode::PlausibilityErrors);
   EXPECT_EQ(empfaenger, "Bayern");
+  EXPECT_THAT(fehler(), ElementsAre("-1", "B170", "B150", "B80", "B110085078", "B89"));
+}
 
-  const oxa2::VerarbeitungsErgebnis ergebnis = oxa2::readResult(dokument);
-  std::vector<std::string> fehler;
-  fehler.reserve(ergebnis.getAnzahlFehler());
-  for (unsigned i = 0; i < ergebnis.getAnzahlFehler(); ++i) {
-    fehler.push_back(ergebnis.getFehler(i).nutzdatenticket + ergebnis.getFehler(i).fachlicheId);
+TEST_F(DataProcessing, ComparesRecipientAndMakerInEachKindOfFiling) {
+  for (const char* art : {"Umsatzsteuervoranmeldung", "Dauerfristverlaengerung", "Umsatzsteuersondervorauszahlung"}) {
+    dokument.clear();
+    verarbeite(zweiterBlock({{"Dauerfristverlaengerung", art}, {">9181<", ">9182<"}, {"<Kz09>1", "<Kz09>9"}}),
+               &definitionen);
+    EXPECT_THAT(fehler(), IsSupersetOf({"B80", "B89"})) << art;
   }
-  EXPECT_THAT(fehler, ElementsAre("-1", "B170", "B150", "B80", "B110085078", "B89"));
+}
+
+TEST_F(DataProcessing, AFirstPageRequestSkipsThePlausibilityRules) {
+  auftrag.ersteSeiteDruck = true;
+  EXPECT_EQ(verarbeite(zweiterBlock({{"<Jahr>2017", "<Jahr>2016"}, {">9181<", ">9182<"}}), &definitionen),
+            ResultCode::PlausibilityErrors);
+  EXPECT_THAT(fehler(), ElementsAre("B80"));
 }
 
 TEST_F(DataProcessing, AFailureLeavesDocumentAndRequestAlone) {
