@@ -7,6 +7,7 @@
 #include "rules/engine/ValidierungsModus.h"
 #include "rules/engine/context/ValidierungsKontext.h"
 #include "rules/formats/IFormatDefinition.h"
+#include "rules/formats/Zahlentexte.h"
 #include "rules/values/Pfade.h"
 #include "rules/values/Text.h"
 
@@ -14,10 +15,6 @@ namespace queltorules_30_0 {
 namespace {
 
 constexpr std::string_view kWertEndung = ".Wert";
-
-bool nurZiffern(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 int indexAn(const IIdentifier& feld, int position) {
   if (position >= 0 && position < std::ssize(feld.getIndizes())) return feld.getIndizes()[position];
@@ -50,14 +47,14 @@ std::string MainValidatorController::expandiere(const IdentifierImpl& feld, std:
 
 std::string MainValidatorController::expandiereIndex(const IdentifierImpl& feld, std::string_view platzhalter) const {
   const auto vorzeichen = platzhalter.find_first_of("+-");
-  if (vorzeichen != std::string_view::npos && nurZiffern(platzhalter.substr(vorzeichen + 1))) {
+  if (vorzeichen != std::string_view::npos && sindZiffern(platzhalter.substr(vorzeichen + 1))) {
     if (vorzeichen == 0) return std::to_string(indexAn(feld, parseIndex(platzhalter)));
-    if (nurZiffern(platzhalter.substr(0, vorzeichen))) {
+    if (sindZiffern(platzhalter.substr(0, vorzeichen))) {
       const std::int64_t verschoben = std::int64_t{letzterIndex(feld)} + parseIndex(platzhalter.substr(vorzeichen));
       return std::to_string(std::max<std::int64_t>(verschoben, 0));
     }
   }
-  if (nurZiffern(platzhalter)) return std::to_string(indexAn(feld, parseIndex(platzhalter)));
+  if (sindZiffern(platzhalter)) return std::to_string(indexAn(feld, parseIndex(platzhalter)));
   const int index = letzterIndex(kontext_->loeseAuf(getIdentifier(usbUndIndizes(feld), platzhalter)));
   return index == SchluesselNichtGefunden ? "?" : std::to_string(index);
 }

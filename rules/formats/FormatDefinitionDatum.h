@@ -9,7 +9,8 @@
 
 namespace queltorules_30_0 {
 
-/// A single date, which may be partly known.
+/// A single date, which may be partly known. Converting and comparing expect checked values: one that has the shape of
+/// the format but is no date is a std::out_of_range.
 class FormatDefinitionDatum : public IFormatDefinition {
  public:
   explicit FormatDefinitionDatum(const FormatDatumDef& def);

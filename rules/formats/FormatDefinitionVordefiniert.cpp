@@ -1,5 +1,7 @@
 #include "rules/formats/FormatDefinitionVordefiniert.h"
 
+#include <stdexcept>
+
 #include "rules/formats/TextPruefung.h"
 #include "rules/formats/errors/Formatfehler.h"
 #include "rules/formats/errors/IFeldtypVordefiniertFehlerIds.h"
@@ -20,7 +22,7 @@ int FormatDefinitionVordefiniert::validiere(FormatPruefKontext& kontext, const I
   if (!pruefung.zuMelden) return pruefung.ergebnis;
   if (pruefung.fehlerId == IFeldtypVordefiniertFehlerIds::Gueltig) {
     // Every other type's verifier bounds the length itself.
-    return typName_ == "EMail" ? pruefeTextLaenge(kontext, minLaenge_, maxLaenge_) : FormatGueltig;
+    return typName_ == feldtyp::kEMail ? pruefeTextLaenge(kontext, minLaenge_, maxLaenge_) : FormatGueltig;
   }
   const std::string errorKey = pruefer_.getFehlerSchluessel();
   if (istNull(errorKey)) {

@@ -19,7 +19,7 @@ class FormatDefinitionVordefiniert final : public IFormatDefinition {
   int validiere(FormatPruefKontext& kontext, const IMetaDataValidierung* meta) const override;
   const boost::any& getWert(std::string_view schluessel) const override { return parameter_.getWert(schluessel); }
   int getFormatTyp() const override { return FormatTyp::Vordefiniert; }
-  /// A value that cannot be converted comes back unchanged.
+  /// A value that cannot be converted comes back unchanged; what SteuernummerVerifier throws passes through.
   std::string convert(const std::string& wert, const DarstellungsFormat& format, bool zurOberflaeche,
                       const IDefdatenSteuernummer* defdaten) const override;
   int vergleicheWerte(const std::string& a, const std::string& b) const override;

@@ -5,6 +5,7 @@
 
 #include "rules/formats/DarstellungsFormat.h"
 #include "rules/formats/TextPruefung.h"
+#include "rules/formats/Zahlentexte.h"
 #include "rules/formats/errors/Formatfehler.h"
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaFeld.h"
@@ -12,10 +13,6 @@
 
 namespace queltorules_30_0 {
 namespace {
-
-bool sindZiffern(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool sindNullen(std::string_view ziffern) { return ziffern.find_first_not_of('0') == std::string_view::npos; }
 

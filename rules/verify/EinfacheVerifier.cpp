@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "rules/formats/dates/Kalender.h"
 #include "rules/formats/errors/IFeldtypVordefiniertFehlerIds.h"
 #include "rules/values/Muster.h"
 #include "rules/verify/IDefdatenSteuernummer.h"
@@ -38,8 +39,7 @@ bool istMonatMitJahr(std::string_view text) {
 bool istTagMitMonatUndJahr(std::string_view text) {
   if (text.size() != 8 || !hatZiffern(text.substr(0, 2), 2) || text[2] != '.') return false;
   if (!istMonatMitJahr(text.substr(3))) return false;
-  const int monatslaengen[] = {31, paar(text, 6) % 4 == 0 ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return paar(text, 0) >= 1 && paar(text, 0) <= monatslaengen[paar(text, 3) - 1];
+  return paar(text, 0) >= 1 && paar(text, 0) <= getTageImMonat(paar(text, 3), paar(text, 6) % 4 == 0);
 }
 
 bool wiederholtGenauEineZiffer(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "rules/formats/DarstellungsFormat.h"
 #include "rules/formats/errors/Formatfehler.h"
+#include "rules/formats/errors/IFeldtypVordefiniertFehlerIds.h"
 #include "rules/values/Text.h"
 #include "rules/verify/Feldtyp.h"
 
@@ -30,7 +31,7 @@ VordefiniertPruefErgebnis VordefiniertPruefer::pruefeVordefiniert(const FormatPr
   }
 
   const int fehlerId = verifier.verify(wert, defdaten);
-  if (fehlerId == 0 && typ_->name == feldtyp::kIdNr && wert.starts_with('0')) {
+  if (fehlerId == IFeldtypVordefiniertFehlerIds::Gueltig && typ_->name == feldtyp::kIdNr && wert.starts_with('0')) {
     return Ergebnis::ausErgebnis(meldeFormatfehler(
         FormaleFehlerSchluessel::kTestIDNummer,
         "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen.", kontext));

@@ -1,7 +1,6 @@
 #include <stdexcept>
 
 #include "rules/formats/FormatDefinitionString.h"
-#include "rules/values/Pfade.h"
 #include "tests/rules/formats/Pruefstand.h"
 
 namespace queltorules_30_0 {
@@ -137,13 +136,6 @@ TEST(VordefiniertFormat, ReportsTheVerifiersFindingAndBoundsOnlyMailAddresses) {
   Pruefstand idNr(FormatVordefiniertDef{.typName = "IDNr"});
   EXPECT_EQ(idNr.schluessel("02476291358"), "testIDNummer");
   EXPECT_EQ(idNr.antwort, 2);
-}
-
-TEST(Pfade, DepthAndPrefix) {
-  EXPECT_EQ(getPfadTiefeUnterWurzel("/a/b/c"), 2);
-  EXPECT_EQ(getPfadPraefix("/a/b/c", 0), "/a");
-  EXPECT_EQ(getPfadPraefix("/a/b/c", 1), "/a/b");
-  EXPECT_EQ(getPfadPraefix("/a/b/c", 2), "/a/b/c");
 }
 
 }  // namespace

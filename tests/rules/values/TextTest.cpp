@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/values/Muster.h"
+#include "rules/values/Pfade.h"
 #include "rules/values/Text.h"
 
 namespace queltorules_30_0 {
@@ -45,6 +46,13 @@ TEST(Muster, MatchesWholeValuesOnly) {
   EXPECT_FALSE(muster.passt("123"));
   EXPECT_THAT(muster.gruppen("12ö"), testing::Optional(ElementsAre("12ö", "12", "", "ö")));
   EXPECT_THROW(Muster("(a"), std::runtime_error);
+}
+
+TEST(Pfade, DepthAndPrefix) {
+  EXPECT_EQ(getPfadTiefeUnterWurzel("/a/b/c"), 2);
+  EXPECT_EQ(getPfadPraefix("/a/b/c", 0), "/a");
+  EXPECT_EQ(getPfadPraefix("/a/b/c", 1), "/a/b");
+  EXPECT_EQ(getPfadPraefix("/a/b/c", 2), "/a/b/c");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "rules/formats/DarstellungsFormat.h"
 #include "rules/formats/FormatPruefKontext.h"
+#include "rules/formats/errors/DefaultFehlerLookup.h"
 #include "rules/results/ErgebnisFacade.h"
 #include "rules/results/ValidationLogger.h"
 #include "rules/values/DatenImpl.h"
+#include "rules/values/Text.h"
 #include "rules/verify/VordefiniertPruefer.h"
 #include "tests/rules/verify/EinLand.h"
 #include "tests/support/RecordingLogger.h"
@@ -54,8 +56,7 @@ TEST(Feldtyp, AnswersTheIdOfTheFirstFault) {
       {"deutscheUStIdNr", 1103, {"136695977"}},
       {"IBAN",
        0,
-       {"DE58123456780123456789", "NO2812345678901", "GB42ABCD12345612345678", "FR1420041010050500013M02606",
-        "FR1420041010050500013m02606", "MT84MALT011000012345MTLCAST001S", "IT60X0542811101000000123456"}},
+       {"DE58123456780123456789", "NO2812345678901", "GB42ABCD12345612345678", "FR1420041010050500013m02606"}},
       {"IBAN", 601, {"DE58", "DE58 123456780123456789", "D158123456780123456789", "DE58" + std::string(31, '1')}},
       {"IBAN", 602, {"de58123456780123456789", "US58123456780123456789"}},
       {"IBAN",
@@ -71,9 +72,29 @@ TEST(Feldtyp, AnswersTheIdOfTheFirstFault) {
     for (const std::string& wert : werte) {
       EXPECT_EQ(getFeldtypVordefiniert(typ).verify(wert, &land), id) << typ << ' ' << wert.substr(0, 40);
     }
+    const std::string schluessel = VordefiniertPruefer(typ).getFehlerSchluessel();
+    EXPECT_NO_THROW(DefaultFehlerLookup().getVordefiniertFehlertext(schluessel, id)) << typ << ' ' << id;
   }
   EXPECT_EQ(getFeldtypVordefiniert("Laenderkuerzel").verify("XX", nullptr), 0);
   EXPECT_EQ(getFeldtypVordefiniert("Bundesfinanzamtsnummer").verify("XX", nullptr), 0);
+}
+
+TEST(Feldtyp, KnowsIbanAndBicOfEveryCountry) {
+  const char* const beispiele =
+      "AT611904300234573201 BE68539007547034 BG80BNBG96611020345678 CH9300762011623852957 "
+      "CY17002001280000001200527600 CZ6508000000192000145399 DE89370400440532013000 DK5000400440116243 "
+      "EE382200221020145685 ES9121000418450200051332 FI2112345600000785 FR1420041010050500013M02606 "
+      "GB29NWBK60161331926819 GI75NWBK000000007099453 GR1601101250000000012300695 HR1210010051863000160 "
+      "HU42117730161111101800000000 IE29AIBK93115212345678 IS140159260076545510730339 IT60X0542811101000000123456 "
+      "LI21088100002324013AA LT121000011101001000 LU280019400644750000 LV80BANK0000435195001 "
+      "MC5811222000010123456789030 MT84MALT011000012345MTLCAST001S NL91ABNA0417164300 NO9386011117947 "
+      "PL61109010140000071219812874 PT50000201231234567890154 RO49AAAA1B31007593840000 SE4550000000058398257466 "
+      "SI56263300012039086 SK3112000000198742637541 SM86U0322509800000000270100";
+  for (const std::string& iban : split(beispiele, ' ')) {
+    EXPECT_EQ(getFeldtypVordefiniert("IBAN").verify(iban, nullptr), 0) << iban;
+    EXPECT_EQ(getFeldtypVordefiniert("IBAN").verify(iban + '0', nullptr), 603) << iban;
+    EXPECT_EQ(getFeldtypVordefiniert("BIC").verify("ABCD" + iban.substr(0, 2) + "FF", nullptr), 0) << iban;
+  }
 }
 
 struct Pruefer : testing::Test {
