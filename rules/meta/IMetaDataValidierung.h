@@ -17,6 +17,9 @@ namespace queltorules_30_0 {
 class IFormatDefinition;
 class IMetaFeld;
 
+/// Stands in for the assessment year of a data kind that has none.
+inline constexpr int kJahrOhneVZ = 2000;
+
 /// What the checks need to know of one field, so that a value costs one look-up.
 struct FeldInfo {
   std::string uniqueName;
@@ -55,7 +58,7 @@ class IMetaDataValidierung {
   virtual const std::string& getAppVersion() const = 0;
   virtual const std::string& getVersion() const = 0;
   virtual char getDezimaltrenner() const = 0;
-  /// 2000 for a data kind that is not bound to a period.
+  /// kJahrOhneVZ for a data kind that is not bound to a period.
   virtual int getVZJahr() const = 0;
 
   /// Of a field's unique name or a container's path; std::invalid_argument for anything else.

@@ -53,14 +53,16 @@ class IMetaDatenartVZApp : public IMetaEntity {
   static constexpr const char* KEY_MetaFeld = "MetaFeld";
   static constexpr const char* KEY_MetaFeldUnique = "MetaFeldEindeutig";
 
-  // Operations on the data that are handed in as parameters.
+  // Operations on the data that are handed in as parameters. What they take and who owns the answer is told in
+  // MetaDatenartVZApp.h, daten/StandardSorter.h and daten/Datenuebernahme.h.
   static constexpr const char* KEY_PflichtFelder = "PflichtFelder";
   static constexpr const char* KEY_PflichtmengenPruefung = "PflichtmengenPruefung";
   static constexpr const char* KEY_SortedData = "SortedData";
   static constexpr const char* KEY_EinfuelldatenAusVorjahr = "EinfuelldatenAusVorjahr";
   static constexpr const char* KEY_DatenuebernahmeInnerhalbVonVZ = "DatenuebernahmeInnerhalbVonVZ";
 
-  // For the source and the target of an assignment.
+  // For the source of an assignment: its target as a const IMetaDatenartVZApp*, two operations of
+  // daten/Datenuebernahme.h and a std::set<std::string> of field names. QuellDatenarten never has a value.
   static constexpr const char* KEY_ZielDatenart = "ZielDatenart";
   static constexpr const char* KEY_QuellDatenarten = "QuellDatenarten";
   static constexpr const char* KEY_ZuordnungEinfuelldaten = "ZuordnungEinfuelldaten";

@@ -31,7 +31,7 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
   const std::string& getAppVersion() const override { return text(appVersion_); }
   const std::string& getVersion() const override { return text(version_); }
   char getDezimaltrenner() const override { return dezimaltrenner_; }
-  int getVZJahr() const override { return vzBasiert_ ? vz_ : 2000; }
+  int getVZJahr() const override { return vzBasiert_ ? vz_ : kJahrOhneVZ; }
   bool getDatenartFlag() const override { return datenartFlag_; }
   bool hatIndexFelder() const override { return boost::any_cast<bool>(indexFelder_); }
   const SortInfo& getSortInfo() const override { return boost::any_cast<const SortInfo&>(sortInfo_); }

@@ -69,7 +69,7 @@ DarstellungsFormat MetaFeld::erzeugeDarstellungsFormat(const DarstellungsInforma
 
 int MetaFeld::getVZJahr() const {
   const auto* vz = boost::any_cast<std::string>(&owner_->getWert(IMetaDatenartVZApp::KEY_VZ));
-  return vz ? static_cast<int>(toLong(*vz)) : 2000;
+  return vz ? static_cast<int>(toLong(*vz)) : kJahrOhneVZ;
 }
 
 std::string MetaFeld::convert(const std::string& wert, const DarstellungsInformation& darstellung, bool zurOberflaeche,

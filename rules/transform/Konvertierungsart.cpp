@@ -1,7 +1,8 @@
 #include "rules/transform/Konvertierungsart.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+#include "rules/formats/TextPruefung.h"
 
 namespace queltorules_30_0 {
 namespace {
@@ -20,14 +21,12 @@ constexpr std::string_view kNamen[] = {"RUNDEN",
                                        "KONSTANTE_ZUORDNUNG",
                                        "NONE"};
 
-int gross(char zeichen) { return zeichen >= 'a' && zeichen <= 'z' ? zeichen - 'a' + 'A' : zeichen; }
-
 }  // namespace
 
 Konvertierungsart parseKonvertierungsart(std::string_view text) {
   if (text.empty()) return Konvertierungsart::None;
   for (std::size_t nummer = 0; nummer < std::size(kNamen); ++nummer) {
-    if (std::ranges::equal(text, kNamen[nummer], {}, gross, gross)) return static_cast<Konvertierungsart>(nummer);
+    if (vergleicheOhneSchreibweise(text, kNamen[nummer]) == 0) return static_cast<Konvertierungsart>(nummer);
   }
   throw std::runtime_error("Die Konvertierungsart '" + std::string(text) + "' wird nicht unterstützt.");
 }

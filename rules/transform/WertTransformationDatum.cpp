@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "rules/formats/dates/Kalender.h"
 #include "rules/values/Text.h"
 
 namespace queltorules_30_0 {
@@ -18,8 +19,6 @@ std::string bestandteil(std::string_view wert, std::string_view format, std::str
   return std::string(wert.substr(format.find(platzhalter.front()), platzhalter.size()));
 }
 
-bool istSchaltjahr(long jahr) { return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0); }
-
 std::string konvertiere(std::string_view wert, std::string_view von, std::string_view nach, Konvertierungsart art) {
   std::string datum(nach);
   for (const std::string_view teil : {"TT", "MM"}) {
@@ -30,8 +29,9 @@ std::string konvertiere(std::string_view wert, std::string_view von, std::string
   auto jahr = bestandteil(wert, von, "JJJJ");
   if (art == FolgeJahr && jahr != "0000") {
     const bool februar = enthaelt(von, 'M') && bestandteil(wert, von, "MM") == "02";
-    if (februar && istSchaltjahr(toLong(jahr))) datum = replaceAll(datum, "29", "28");
-    jahr = std::to_string(toLong(jahr) + 1);
+    const auto zahl = static_cast<int>(toLong(jahr));
+    if (februar && istSchaltjahr(zahl)) datum = replaceAll(datum, "29", "28");
+    jahr = std::to_string(zahl + 1);
   }
   return replaceAll(datum, "JJJJ", jahr);
 }

@@ -13,13 +13,16 @@ const std::string* entsprechung(const std::string& wert, const char* key, const 
 
 }  // namespace
 
+std::string kuerzeFuerFeld(const std::string& wert, const IMetaFeld& feld) {
+  const int maxLaenge = metaWert<int>(feld, IMetaFeld::KEY_MaxLaenge);
+  return maxLaenge < 0 ? wert : wert.substr(0, maxLaenge);
+}
+
 WertTransformationString::WertTransformationString() : WertTransformation({None, KonstanteZuordnung, Truncate}) {}
 
 std::string WertTransformationString::transformiere(const std::string& wert, const KonvertierungsInformation& info,
                                                     const IMetaFeld&, const IMetaFeld& ziel) const {
-  if (info.getKonvertierungsart() != Truncate) return wert;
-  const int maxLaenge = metaWert<int>(ziel, IMetaFeld::KEY_MaxLaenge);
-  return maxLaenge < 0 ? wert : wert.substr(0, maxLaenge);
+  return info.getKonvertierungsart() == Truncate ? kuerzeFuerFeld(wert, ziel) : wert;
 }
 
 WertTransformationVordefiniert::WertTransformationVordefiniert() : WertTransformation({None, KonstanteZuordnung}) {}

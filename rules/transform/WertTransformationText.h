@@ -6,6 +6,9 @@
 
 namespace queltorules_30_0 {
 
+/// The text cut to the maximum length of the field, if it has one.
+std::string kuerzeFuerFeld(const std::string& wert, const IMetaFeld& feld);
+
 /// Can cut a text to the length of the target.
 class WertTransformationString final : public WertTransformation {
  public:

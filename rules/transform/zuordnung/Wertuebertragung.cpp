@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "rules/transform/WertTransformationText.h"
 #include "rules/values/Text.h"
 
 namespace queltorules_30_0 {
@@ -18,7 +19,12 @@ std::string wertVon(const Feldwerte& werte, const IdentifierImpl& feld) {
 
 std::vector<Vorschlag> Wertuebertragung::uebertrageWert(const std::vector<IdentifierImpl>& quellen,
                                                         const ZielEinheit& einheit, Kombinationsart art) const {
-  const std::string wert = kombiniereQuellwerte(quellen, art);
+  return uebertrageInZiele(kombiniereQuellwerte(quellen, art), quellen, einheit, art);
+}
+
+std::vector<Vorschlag> Wertuebertragung::uebertrageInZiele(const std::string& wert,
+                                                           const std::vector<IdentifierImpl>& quellen,
+                                                           const ZielEinheit& einheit, Kombinationsart art) const {
   std::vector<Vorschlag> vorschlaege;
   for (const ZuordnungsZiel& ziel : einheit.ziele) {
     Vorschlag vorschlag{setzeZielIndex(ziel.ziele), uebertrageWertInZiel(wert, quellen, ziel, art)};
@@ -53,10 +59,7 @@ std::string Wertuebertragung::uebertrageWertInZiel(const std::string& wert, cons
   if (istNull(wert)) return wert;
   if (!ziel.bedingung.istErfuellt(wert)) return {};
   const IMetaFeld& zielFeld = verlangeMetaFeld(ziel.ziele.at(0).getName(), zielMeta);
-  if (art == Kombinationsart::Verketten) {
-    const int maxLaenge = metaWert<int>(zielFeld, IMetaFeld::KEY_MaxLaenge);
-    return maxLaenge < 0 ? wert : wert.substr(0, maxLaenge);
-  }
+  if (art == Kombinationsart::Verketten) return kuerzeFuerFeld(wert, zielFeld);
 
   const IMetaFeld& quellFeld = verlangeMetaFeld(quellen.front().getName(), quellMeta);
   const MetaParameter params = {wert, &zielFeld, toString(ziel.konvertierung.getKonvertierungsart()),

@@ -25,6 +25,8 @@ struct Wertuebertragung {
   int zielIndex;
 
  private:
+  std::vector<Vorschlag> uebertrageInZiele(const std::string& wert, const std::vector<IdentifierImpl>& quellen,
+                                           const ZielEinheit& einheit, Kombinationsart art) const;
   std::string kombiniereQuellwerte(const std::vector<IdentifierImpl>& quellen, Kombinationsart art) const;
   std::vector<IdentifierImpl> setzeZielIndex(std::vector<IdentifierImpl> felder) const;
   std::string uebertrageWertInZiel(const std::string& wert, const std::vector<IdentifierImpl>& quellen,

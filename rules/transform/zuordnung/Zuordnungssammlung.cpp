@@ -16,6 +16,11 @@ bool istSummand(const IMetaZuordnung& zuordnung, const std::string& quellName) {
 
 const IIdentifier& erstesZiel(const IMetaZuordnung& zuordnung) { return *getZieleinheit(zuordnung).at(0).first.at(0); }
 
+/// Throws the std::runtime_error with which the field rejects the sum.
+void pruefeSummenwert(const IMetaFeld& feld, const std::string& summe) {
+  feld.getWertParams(IMetaFeld::KEY_Validierung, {summe});
+}
+
 bool schlaegtWertVor(const std::unique_ptr<const IMetaZuordnung>& zuordnung) {
   return std::ranges::any_of(getZieleinheit(*zuordnung), [](const auto& ziel) { return !istNull(ziel.second); });
 }
@@ -61,7 +66,7 @@ Zuordnungssammlung::Zuordnung Zuordnungssammlung::erzeugeSummenzuordnung(
   const IMetaZuordnung& erster = **summanden.front();
   const IMetaFeld& zielFeld = verlangeMetaFeld(erstesZiel(erster).getName(), zielMeta_);
   const Vorschlag summe{{IdentifierImpl(erstesZiel(erster))}, summiereZahlTexte(zielFeld, werte)};
-  zielFeld.getWertParams(IMetaFeld::KEY_Validierung, {summe.wert});
+  pruefeSummenwert(zielFeld, summe.wert);
   return std::make_unique<MetaZuordnung>(std::move(quellen), std::vector{summe}, false,
                                          metaWert<long>(erster, IMetaZuordnung::KEY_GruppenIDFuerNaechsteFreie));
 }

@@ -7,6 +7,7 @@
 #include "rules/meta/MetaFeld.h"
 #include "rules/meta/MetaRegel.h"
 #include "rules/xml/IXMLReader.h"
+#include "rules/xml/IXMLWriter.h"
 #include "tests/support/Meldung.h"
 #include "tests/support/datenart/TestDatenart.h"
 
@@ -198,11 +199,19 @@ TEST_F(MetaDatenartTest, RejectsFieldsWithoutContainer) {
   EXPECT_THROW(MetaDatenartVZApp({}, testdatenart::kFelder, nullptr, nullptr), std::invalid_argument);
 }
 
-TEST_F(MetaDatenartTest, ReleasesAReaderThatIsReplaced) {
+TEST_F(MetaDatenartTest, ReleasesAReaderOrWriterThatIsReplaced) {
   struct Reader : IXMLReader {
     explicit Reader(std::shared_ptr<int> gehalten) : marke(std::move(gehalten)) {}
     void read(const std::string&, XMLReaderErgebnis&, const std::vector<std::string>&, ILogger*,
               std::vector<XMLReaderFehler>&) const override {}
+    std::shared_ptr<int> marke;
+  };
+  struct Writer : IXMLWriter {
+    explicit Writer(std::shared_ptr<int> gehalten) : marke(std::move(gehalten)) {}
+    std::string write(const IDaten&, const std::map<std::string, std::string>&, const XMLWriterModus&,
+                      ILogger*) const override {
+      return {};
+    }
     std::shared_ptr<int> marke;
   };
   const auto marke = std::make_shared<int>();
@@ -211,6 +220,10 @@ TEST_F(MetaDatenartTest, ReleasesAReaderThatIsReplaced) {
   meta->setXMLReader(new Reader(marke));
   meta->setXMLReader(metaWert<const IXMLReader*>(*meta, "XMLReader"));
   EXPECT_EQ(marke.use_count(), 2);
+  meta->setXMLWriter(new Writer(marke));
+  meta->setXMLWriter(new Writer(marke));
+  meta->setXMLWriter(metaWert<const IXMLWriter*>(*meta, "XMLWriter"));
+  EXPECT_EQ(marke.use_count(), 3);
   meta.reset();
   EXPECT_EQ(marke.use_count(), 1);
 }

@@ -4,6 +4,7 @@
 #include "rules/formats/DarstellungsInformation.h"
 #include "rules/formats/FormatDefinitionString.h"
 #include "rules/meta/MetaFeld.h"
+#include "tests/rules/verify/EinLand.h"
 #include "tests/support/Meldung.h"
 #include "tests/support/datenart/TestDatenart.h"
 
@@ -111,6 +112,22 @@ TEST_F(MetaFeldTest, ChecksOneValue) {
             ValidType::Ungeprueft);
   EXPECT_EQ(meldungVon([&] { feld("Summe").getWertParams("Validierung", {}); }),
             "Unerwarteter Fehler beim Aufruf des internen Schlüssels MetaFeld::KEY_Validierung.");
+}
+
+TEST_F(MetaFeldTest, ChecksAndConvertsATaxNumberByTheHostsDefinitions) {
+  const EinLand bayern;
+  const IDefdatenSteuernummer* defdaten = &bayern;
+  const auto& nummer = feld("Steuernummer");
+  EXPECT_TRUE(boost::any_cast<bool>(nummer.getWertParams("Validierung", {"9181081508155"s, defdaten})));
+  EXPECT_EQ(meldungVon([&] {
+              nummer.getWertParams("Validierung", {"9181081508156"s, defdaten});
+            }),
+            "Der Wert '9181081508156' ist für das Feld '/Bericht/Steuernummer' nicht gültig.");
+
+  const auto anzeige = darstellung({{"KonvertiereSteuernummer", "j"}});
+  EXPECT_EQ(nummer.convert("9181081508155", anzeige, true, defdaten), "181/815/08155@91");
+  EXPECT_EQ(nummer.convert("181/815/08155@91", anzeige, false, defdaten), "9181081508155");
+  EXPECT_THROW(nummer.convert("181/815/08156@91", anzeige, false, defdaten), FormalUngueltigException);
 }
 
 TEST_F(MetaFeldTest, ConvertsBetweenInternalAndShownForm) {

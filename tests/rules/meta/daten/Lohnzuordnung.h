@@ -11,7 +11,7 @@
 #include "rules/engine/IQRValidator.h"
 #include "rules/transform/zuordnung/ZuordnungsGruppe.h"
 #include "rules/transform/zuordnung/Zuordnungskontext.h"
-#include "tests/rules/daten/Lohndatenarten.h"
+#include "tests/rules/meta/daten/Lohndatenarten.h"
 
 namespace queltorules_30_0::lohn {
 

@@ -2,7 +2,7 @@
 
 #include "rules/results/ErgebnisFacade.h"
 #include "rules/results/ILogger.h"
-#include "tests/rules/daten/Lohndatenarten.h"
+#include "tests/rules/meta/daten/Lohndatenarten.h"
 
 namespace queltorules_30_0::lohn {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "rules/results/ErgebnisFacade.h"
 #include "rules/verify/IDefdatenSteuernummer.h"
-#include "tests/rules/daten/Lohnzuordnung.h"
+#include "tests/rules/meta/daten/Lohnzuordnung.h"
 
 namespace queltorules_30_0::lohn {
 namespace {

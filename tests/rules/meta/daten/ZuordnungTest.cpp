@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/rules/daten/Lohnzuordnung.h"
+#include "tests/rules/meta/daten/Lohnzuordnung.h"
 
 namespace queltorules_30_0::lohn {
 namespace {
