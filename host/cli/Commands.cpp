@@ -50,10 +50,11 @@ class Run {
     }
   }
 
-  ExitStatus check() {
+  /// `steps` is check or checkAndPrint.
+  ExitStatus request(decltype(&check) steps) {
     std::string ergebnis = options_.ergebnisFile ? readFile(*options_.ergebnisFile) : std::string();
     Vorgang vorgang = loadVorgang(options_);
-    const int code = host::check(*plugin_.createDataProcessing(context_), vorgang, definitionen_, ergebnis);
+    const int code = steps(*plugin_.createDataProcessing(context_), vorgang, definitionen_, ergebnis);
     if (statusOf(code) != Failure) writeOutput(ergebnis);
     return finish(code);
   }
@@ -122,7 +123,9 @@ class Run {
 ExitStatus dispatch(Run& run, Command command) {
   switch (command) {
     case Command::Check:
-      return run.check();
+      return run.request(check);
+    case Command::Print:
+      return run.request(checkAndPrint);
     case Command::Schema:
       return run.schema();
     case Command::Lists:

@@ -23,6 +23,7 @@ Exit status: 0 for success or only hints, 1 when the filing has errors, 2 for an
 Examples:
   tamo check examples/voranmeldung.xml
   tamo check --max-fehler 100 - <examples/fehlerhaft.xml >ergebnis.xml
+  tamo print examples/voranmeldung.xml --pdf maerz.pdf --vorschau
   tamo schema usta_201701.xsd)";
 
 std::string asText(const std::string& name, const std::string& utf8) {
@@ -124,8 +125,8 @@ void addPrintOptions(Section section, Options& options) {
   section.text("--testmerker", options.testmerker, "Test marker in place of the header's Testmerker", "1");
   section.text("--hashcode", auftrag.hashcode, "Hash code of the transmission", "0A1B2C3D");
   section.text("--versandart", auftrag.versandart, "How the filing was sent; only logged", "online");
-  section.text("--uebermittlungszeitpunkt", auftrag.uebermittlungszeitpunkt,
-               "When the filing was sent, as YYYYMMDDhhmmss", "20170407093000");
+  section.text("--zeitpunkt", auftrag.uebermittlungszeitpunkt, "When the filing was sent, as YYYYMMDDhhmmss",
+               "20170407093000");
   section.text("--dateinamensteil", auftrag.dateinamensteil, "Middle part of the file name that the printout suggests",
                "_Maerz_");
   section.text("--fusstext", auftrag.fusstext, "Footer of each page", "'Kopie des Mandanten'");
@@ -136,6 +137,9 @@ void addCommands(CLI::App& app, Options& options) {
     return app.add_subcommand(name, help)->fallthrough()->callback([&options, command] { options.command = command; });
   };
   add(Command::Check, "check", "FILE: check an envelope (- is standard input) and write the result document")
+      ->add_option("FILE", options.argument)
+      ->required();
+  add(Command::Print, "print", "FILE: check it likewise and, unless it has errors, write a PDF for each block")
       ->add_option("FILE", options.argument)
       ->required();
   add(Command::Info, "info", "Show the plugin's versions, registrations and processing information");
@@ -171,6 +175,7 @@ Options parseOptions(int argc, const char* const* argv) {
     throw HostError(std::string(failure.what()) + "; see tamo --help");
   }
   if (options.command == Command::Help) throw HostError("a command is required; see tamo --help");
+  if (options.command == Command::Print) options.auftrag.mitDruck = true;
   return options;
 }
 

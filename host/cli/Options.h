@@ -9,7 +9,7 @@
 
 namespace tamo::host {
 
-enum class Command { Help, Check, Info, Schema, Lists };
+enum class Command { Help, Check, Print, Info, Schema, Lists };
 
 /// The command line. File names stay as they were typed; all other text is ISO-8859-15.
 struct Options {

@@ -7,6 +7,7 @@
 
 #include "host/api/ResultCode.h"
 #include "host/services/HostError.h"
+#include "host/services/PrintEngineFactory.h"
 #include "util/xml/XmlReader.h"
 
 namespace tamo::host {
@@ -47,6 +48,14 @@ int check(iface::IQueltoDataProcessingService& service, Vorgang& vorgang, iface:
           std::string& ergebnisXml) {
   const int code = service.readNutzdaten(&vorgang, nullptr);
   return code != iface::Ok ? code : service.process(&vorgang, &definitionen, nullptr, &ergebnisXml);
+}
+
+int checkAndPrint(iface::IQueltoDataProcessingService& service, Vorgang& vorgang,
+                  iface::IDefinitionsdatenService& definitionen, std::string& ergebnisXml) {
+  const int checked = check(service, vorgang, definitionen, ergebnisXml);
+  if (checked != iface::Ok && checked != iface::HintsOnly) return checked;
+  const int printed = service.print(&vorgang, &definitionen, createPrintEngine().get());
+  return printed != iface::Ok ? printed : checked;
 }
 
 std::string inflateSchema(const iface::ISchemaResolverService& service, const std::string& name) {

@@ -19,6 +19,11 @@ Auftrag withTransferHeader(Auftrag auftrag, std::string_view envelope);
 int check(iface::IQueltoDataProcessingService& service, Vorgang& vorgang, iface::IDefinitionsdatenService& definitionen,
           std::string& ergebnisXml);
 
+/// Checks the request and, when that finds at most hints, prints it. Returns the code of a failed printout, else that
+/// of the check. The request should say `mitDruck`, so that no file is written unless all can be.
+int checkAndPrint(iface::IQueltoDataProcessingService& service, Vorgang& vorgang,
+                  iface::IDefinitionsdatenService& definitionen, std::string& ergebnisXml);
+
 /// The text of a schema; "./" before the name is ignored. Throws HostError for an unknown or damaged one.
 std::string inflateSchema(const iface::ISchemaResolverService& service, const std::string& name);
 
