@@ -1,5 +1,6 @@
 #include "host/cli/Options.h"
 
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "host/services/HostError.h"
 #include "host/services/Utf8.h"
 #include "util/Conversion.h"
+#include "util/TamoDate.h"
 
 namespace tamo::host {
 namespace {
@@ -30,6 +32,15 @@ std::string asText(const std::string& name, const std::string& utf8) {
   std::optional<std::string> text = fromUtf8(utf8);
   if (!text) throw HostError(name + ": the text cannot be written in ISO-8859-15");
   return *std::move(text);
+}
+
+/// The plugin would print any digits as a date.
+bool isTimestamp(const std::string& text) {
+  if (text.size() != 14 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  util::TamoDate time;
+  util::parseTimestamp(text, time);
+  const auto day = std::chrono::year(time.getJahr()) / time.getMonat() / time.getTag();
+  return day.ok() && time.getStunde() < 24 && time.getMinute() < 60 && time.getSekunde() < 60;
 }
 
 /// Declares the options of one section of the help.
@@ -175,6 +186,9 @@ Options parseOptions(int argc, const char* const* argv) {
     throw HostError(std::string(failure.what()) + "; see tamo --help");
   }
   if (options.command == Command::Help) throw HostError("a command is required; see tamo --help");
+  if (const std::string& time = options.auftrag.uebermittlungszeitpunkt; !time.empty() && !isTimestamp(time)) {
+    throw HostError("--zeitpunkt: expected a time as YYYYMMDDhhmmss");
+  }
   if (options.command == Command::Print) options.auftrag.mitDruck = true;
   return options;
 }

@@ -36,6 +36,13 @@ std::string printable(std::string text, bool wraps) {
   return text;
 }
 
+/// At a blank or behind a hyphen; a section sign and a minus stay with their number.
+bool mayBreakBefore(std::string_view text, std::size_t position) {
+  const std::string_view before = text.substr(0, position);
+  if (text[position] == ' ') return !before.ends_with("§");
+  return before.size() > 1 && before.ends_with('-') && !before.ends_with(" -");
+}
+
 /// The share of a row's unused width that lies to its left.
 float leftShare(Text::Ausrichtung ausrichtung) {
   if (ausrichtung == Text::Zentriert) return 0.5F;
@@ -117,15 +124,14 @@ Typesetter::Rows Typesetter::fit(const Text& format, std::string_view text, floa
   throw PrintError("the value of " + format.inhalt + " does not fit the room that the template gives it");
 }
 
-/// Breaks at a blank or behind a hyphen, and inside a word that is wider than a row.
+/// A word that is wider than a row is broken anywhere.
 std::vector<std::string_view> Typesetter::wrap(std::string_view text, bool bold, float fontSize, float width) const {
   std::vector<std::string_view> rows;
   do {
     std::size_t end = 0;
     std::size_t lastBreak = 0;
     for (float used = 0; end < text.size() && text[end] != '\n'; ++end) {
-      // A section sign stays with its number.
-      if (end > 0 && (text[end] == ' ' ? text[end - 1] != '\xA7' : text[end - 1] == '-')) lastBreak = end;
+      if (mayBreakBefore(text, end)) lastBreak = end;
       used += fonts_.textWidth(text.substr(end, 1), bold, fontSize);
       if (used > width && end > 0) {
         if (lastBreak > 0) end = lastBreak;
