@@ -118,7 +118,7 @@ void addCheckOptions(Section section, Options& options) {
                "Let Erfolg carry Telenummer and Ordnungsbegriff, if there are any");
   section.flag("--erfolgsangaben2", auftrag.mitErfolgsangaben2, true, "Has the same effect as --erfolgsangaben1");
   section.flag("--erste-seite", auftrag.ersteSeiteDruck, true,
-               "Check only the fields of the first page, of which this form has none");
+               "Print only the first page, and check only its fields, of which this form has none");
   section.flag("--ignoriere-test-id", auftrag.ignoriereTestIDNummer, true,
                "Accept identification numbers that are reserved for tests");
   section.flag("--mit-druck", auftrag.mitDruck, true, "Also make sure that the PDF files could be written");
