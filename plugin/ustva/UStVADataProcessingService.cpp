@@ -22,6 +22,7 @@ int UStVADataProcessingService::process(iface::IVorgang* vorgang, iface::IDefini
   UStVAProcessingSteps steps(validator_);
   const oxa2::ProcessingContext kontext(hostContext(), definitionsdaten, zusatz);
   oxa2::VerarbeitungsErgebnis ergebnis = oxa2::readResult(*ergebnisXml);
+  oxa2::limitResult(hostContext(), ergebnis);
   const int code = steps.process(vorgang, kontext, ergebnis);
   if (oxa2::isOk(code)) *ergebnisXml = oxa2::writeResult(hostContext(), vorgang->getVorgangsdaten(), ergebnis);
   return code;

@@ -10,7 +10,7 @@ namespace {
 
 // Every value is stored with its whole path, so both bound what one small element can cost.
 constexpr int kMaxTiefe = 256;
-constexpr std::size_t kMaxPfadLaenge = 8192;
+constexpr std::size_t kMaxPfadLaenge = 2048;
 
 constexpr std::u16string_view kZusatzdaten = u"Zusatzdaten";
 

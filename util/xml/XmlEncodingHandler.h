@@ -20,7 +20,7 @@ class XmlEncodingHandler : public AbstractXmlDocumentHandler {
  public:
   explicit XmlEncodingHandler(std::string_view expectedEncoding) : expectedEncoding_(expectedEncoding) {}
 
-  /// Throws WrongEncodingException.
+  /// Throws WrongEncodingException, and a SAXParseException for a version that is no number.
   void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone, const XMLCh* detected) override;
 
   /// The default encoding, unless an expected one has been declared.

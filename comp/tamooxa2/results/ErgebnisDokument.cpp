@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "comp/tamooxa2/XmlFormat.h"
 #include "comp/tamooxa2/host/HostObjects.h"
@@ -94,6 +95,12 @@ unsigned liesLimit(const iface::IEinstellungen* einstellungen, const char* key) 
   return limit < 0 ? kStandardLimit : limit;
 }
 
+std::pair<unsigned, unsigned> liesLimits(iface::IHostContext* context) {
+  const auto einstellungen = createHostObject<iface::IEinstellungen>(context);
+  return {liesLimit(einstellungen.get(), iface::setting::kMaxFehler),
+          liesLimit(einstellungen.get(), iface::setting::kMaxHinweise)};
+}
+
 }  // namespace
 
 VerarbeitungsErgebnis readResult(const std::string& xml) {
@@ -113,12 +120,16 @@ VerarbeitungsErgebnis readResult(const std::string& xml) {
   return ergebnis;
 }
 
+void limitResult(iface::IHostContext* context, VerarbeitungsErgebnis& ergebnis) {
+  const auto [maxFehler, maxHinweise] = liesLimits(context);
+  // The first error rules out "Erfolg", even when it is not listed.
+  ergebnis.begrenze(std::max(maxFehler, 1U), maxHinweise);
+}
+
 std::string writeResult(iface::IHostContext* context, const iface::IVorgangsdaten* vorgangsdaten,
                         const VerarbeitungsErgebnis& ergebnis) {
   rules::nichtNull(vorgangsdaten, "vorgangsdaten");
-  const auto einstellungen = createHostObject<iface::IEinstellungen>(context);
-  const unsigned maxFehler = liesLimit(einstellungen.get(), iface::setting::kMaxFehler);
-  const unsigned maxHinweise = liesLimit(einstellungen.get(), iface::setting::kMaxHinweise);
+  const auto [maxFehler, maxHinweise] = liesLimits(context);
   const unsigned gefragteFehler = vorgangsdaten->mitFehlern() ? ergebnis.getAnzahlFehler() : 0;
   const unsigned hinweise = vorgangsdaten->mitHinweisen() ? std::min(ergebnis.getAnzahlHinweise(), maxHinweise) : 0;
 

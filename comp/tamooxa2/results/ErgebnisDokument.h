@@ -19,6 +19,10 @@ class XmlError : public std::runtime_error {
 /// The errors and hints that a document "TamoBearbeiteVorgang" lists; none for an empty text. Throws XmlError.
 VerarbeitungsErgebnis readResult(const std::string& xml);
 
+/// Lets the result keep only the records that writeResult can need. Each record holds a copy of its ticket, so without
+/// this a long ticket and many findings take memory in proportion to their product.
+void limitResult(iface::IHostContext* context, VerarbeitungsErgebnis& ergebnis);
+
 /// The document "TamoBearbeiteVorgang" with the first errors and hints, as far as the request asks for them and the
 /// host's settings allow. It says "Erfolg" when it lists nothing, unless errors were asked for and found.
 std::string writeResult(iface::IHostContext* context, const iface::IVorgangsdaten* vorgangsdaten,

@@ -13,9 +13,13 @@ const PruefMeldung& meldungAus(const std::vector<PruefMeldung>& meldungen, unsig
 
 }  // namespace
 
-void VerarbeitungsErgebnis::addFehler(PruefMeldung meldung) { fehler_.push_back(std::move(meldung)); }
+void VerarbeitungsErgebnis::addFehler(PruefMeldung meldung) {
+  if (hatPlatzFuerFehler()) fehler_.push_back(std::move(meldung));
+}
 
-void VerarbeitungsErgebnis::addHinweis(PruefMeldung meldung) { hinweise_.push_back(std::move(meldung)); }
+void VerarbeitungsErgebnis::addHinweis(PruefMeldung meldung) {
+  if (hatPlatzFuerHinweis()) hinweise_.push_back(std::move(meldung));
+}
 
 void VerarbeitungsErgebnis::addFehlerMeldung(const std::string& nutzdatenticket, int fachlicheFehlerId,
                                              const std::string& text) {
@@ -24,6 +28,11 @@ void VerarbeitungsErgebnis::addFehlerMeldung(const std::string& nutzdatenticket,
   meldung.fachlicheId = std::to_string(fachlicheFehlerId);
   meldung.text = text;
   addFehler(std::move(meldung));
+}
+
+void VerarbeitungsErgebnis::begrenze(unsigned maxFehler, unsigned maxHinweise) {
+  maxFehler_ = maxFehler;
+  maxHinweise_ = maxHinweise;
 }
 
 const PruefMeldung& VerarbeitungsErgebnis::getFehler(unsigned index) const { return meldungAus(fehler_, index); }

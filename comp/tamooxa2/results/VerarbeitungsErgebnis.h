@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class VerarbeitungsErgebnis {
   /// An error that concerns no particular field.
   void addFehlerMeldung(const std::string& nutzdatenticket, int fachlicheFehlerId, const std::string& text);
 
+  /// From now on a record is dropped when so many of its kind are there. Without a call all are kept.
+  void begrenze(unsigned maxFehler, unsigned maxHinweise);
+  bool hatPlatzFuerFehler() const { return fehler_.size() < maxFehler_; }
+  bool hatPlatzFuerHinweis() const { return hinweise_.size() < maxHinweise_; }
+
   unsigned getAnzahlFehler() const { return static_cast<unsigned>(fehler_.size()); }
   unsigned getAnzahlHinweise() const { return static_cast<unsigned>(hinweise_.size()); }
   /// Both throw std::out_of_range past the end.
@@ -42,6 +48,8 @@ class VerarbeitungsErgebnis {
  private:
   std::vector<PruefMeldung> fehler_;
   std::vector<PruefMeldung> hinweise_;
+  unsigned maxFehler_ = std::numeric_limits<unsigned>::max();
+  unsigned maxHinweise_ = std::numeric_limits<unsigned>::max();
   std::string telenummer_;
   std::string ordnungsbegriff_;
 };

@@ -30,14 +30,14 @@ int OxaErgebnisAdapter::getAnzahlFehler(int fehlerart) const {
 
 void OxaErgebnisAdapter::addHinweis(const std::string& regelName, const std::string& id, const rules::IIdentifier& feld,
                                     const std::string& /*unbenutzt*/, const std::string& text, int /*fehlerart*/) {
-  ergebnis_->addHinweis(erzeugeMeldung(regelName, id, feld, text));
+  if (ergebnis_->hatPlatzFuerHinweis()) ergebnis_->addHinweis(erzeugeMeldung(regelName, id, feld, text));
   ++anzahlHinweise_;
 }
 
 void OxaErgebnisAdapter::addFehler(const std::string& regelName, const std::string& id, const rules::IIdentifier& feld,
                                    const std::string& /*unbenutzt*/, const std::string& text, int fehlerart) {
   if (ignoriereTestIDNummer_ && id == "testIDNummer") return;
-  ergebnis_->addFehler(erzeugeMeldung(regelName, id, feld, text));
+  if (ergebnis_->hatPlatzFuerFehler()) ergebnis_->addFehler(erzeugeMeldung(regelName, id, feld, text));
   if (fehlerart == rules::AuslassungsFehler) ++anzahlAuslassungsFehler_;
   if (fehlerart == rules::WertFehler) ++anzahlWertFehler_;
 }

@@ -123,7 +123,7 @@ TEST_F(QXMLReaderTest, FailsOnIllFormedOrOversizedDocumentsAndThenReadsTheNextAs
       R"(<!DOCTYPE W [<!ENTITY e "x">]><W>&e;</W>)",
       verschachtelt(257),
       "<Zusatzdaten>" + verschachtelt(256) + "</Zusatzdaten>",
-      "<" + std::string(8192, 'W') + "/>",
+      "<" + std::string(2048, 'W') + "/>",
   };
   for (const auto& xml : faelle) {
     const auto vorgang = lies(xml);
