@@ -7,32 +7,14 @@
 #include "host/api/ResultCode.h"
 #include "host/cli/Request.h"
 #include "host/services/DefinitionsdatenService.h"
-#include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/Outcome.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace tamo::test {
 namespace {
 
-namespace iface = plugin2::iface;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct Outcome {
-  std::vector<std::string> fehlerIds() const { return valuesAt(ergebnis, "//FachlicheFehlerId"); }
-
-  int code = -1;
-  std::string ergebnis;
-  std::string empfaenger;
-};
-
-Outcome check(const host::Plugin& plugin, const std::string& envelope, const host::HostContext& context = {}) {
-  host::DefinitionsdatenService definitionen;
-  host::Vorgang vorgang(envelope, host::withTransferHeader({}, envelope));
-  Outcome outcome;
-  outcome.code = host::check(*plugin.createDataProcessing(context), vorgang, definitionen, outcome.ergebnis);
-  outcome.empfaenger = vorgang.getVorgangsdaten()->getEmpfaenger();
-  return outcome;
-}
 
 class Check : public testing::Test {
  protected:

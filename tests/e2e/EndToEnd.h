@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/cli/Plugin.h"
@@ -19,6 +20,12 @@ inline std::string example(const std::string& name) { return host::readFile(exam
 inline std::string edited(const std::string& text, const std::string& from, const std::string& to) {
   if (text.find(from) == std::string::npos) throw std::logic_error("not in the text: " + from);
   return util::replaceAll(text, from, to);
+}
+
+inline std::string repeated(std::string_view text, std::size_t times) {
+  std::string all;
+  while (times-- > 0) all += text;
+  return all;
 }
 
 /// The values at a path of a document, which must be well-formed.

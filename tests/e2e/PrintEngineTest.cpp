@@ -79,12 +79,6 @@ std::string line(const std::string& variable, const std::string& lineAttributes 
          "/></zeile>";
 }
 
-std::string repeated(const std::string& text, int count) {
-  std::string result;
-  while (count-- > 0) result += text;
-  return result;
-}
-
 std::string described(const std::string& lines) { return edited(kDescription, "LINES", lines); }
 
 using Calls = std::vector<std::string>;
