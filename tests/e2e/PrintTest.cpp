@@ -94,6 +94,7 @@ TEST_F(Print, ShowsEachKindOfFilingAndOnlyItsBlocks) {
       {"voranmeldung",
        {"Übertragungsprotokoll", "Umsatzsteuer-Voranmeldung Anmeldungszeitraum März 2017 Finanzamt Musterstadt",
         "Steuernummer 181/815/08155", "Übermittelt von: Steuerbüro Weiß Beispielstraße 12 12345 Musterstadt",
+        "Im Auftrag von: Bäckerei Müller & Söhne Anna Müller Mühlenweg 7 12345 Musterstadt",
         "Sendedatum: keine Datenübermittlung", "Steuerpflichtige Umsätze zum Steuersatz von 19 Prozent 81 10.000",
         "(§ 25b Abs. 5 UStG) 66 1.234,56", "Seite 1 von 1", "torvak_2017 27.4.4"},
        {"Innergemeinschaftliche Erwerbe", "Sonstige Angaben", "Dauerfrist", "Berichtigte", "Belege"}},
@@ -153,9 +154,9 @@ TEST_F(Print, LosesAndOverlapsNothingOfTheLongestReturn) {
   std::size_t position = 0;
   for (const std::string& amount : kAmounts) {
     const std::string kz = amount.substr(0, 2);
-    const std::string sign = kz == "39" ? "" : "-";
-    const std::string value = sign + (amount == kz ? "9.999.999.999.9" : "99.999.999.999,") + kz;
-    position = pdf.all.find(' ' + kz + ' ' + value + ' ', position);
+    std::string value = kz == "39" ? "" : "-";
+    value.append(amount == kz ? "9.999.999.999.9" : "99.999.999.999,").append(kz);
+    position = pdf.all.find(util::format(40, " %s %s ", kz.c_str(), value.c_str()), position);
     ASSERT_NE(position, std::string::npos) << kz;
     const PdfText::Word& word = pdf.word(value);
     EXPECT_NEAR(word.right, word.page % 2 == 1 ? 540.9 : 529.5, 0.5) << kz;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "host/print/PrintError.h"
@@ -69,15 +70,15 @@ Marks Typesetter::set(const ContentLine& line, const PagePosition* page) const {
 
 Marks Typesetter::splitOff(Marks& marks, float height) {
   const auto top = [](const TextMark& row) { return row.y - ascent(row.fontSize); };
-  const auto moved = std::ranges::stable_partition(
-      marks.texts, [&](const TextMark& row) { return top(row) + rowHeight(row.fontSize) <= height; });
-  float cut = height;
-  for (const TextMark& row : moved) cut = std::min(cut, top(row));
-
+  const auto below = [&](const TextMark& row) { return top(row) + rowHeight(row.fontSize) > height; };
   Marks rest;
+  std::ranges::copy_if(marks.texts, std::back_inserter(rest.texts), below);
+  std::erase_if(marks.texts, below);
+
+  float cut = height;
+  for (const TextMark& row : rest.texts) cut = std::min(cut, top(row));
+  for (TextMark& row : rest.texts) row.y -= cut;
   rest.height = marks.height - cut;
-  for (TextMark& row : moved) rest.texts.emplace_back(std::move(row)).y -= cut;
-  marks.texts.erase(moved.begin(), moved.end());
   for (BoxMark& box : marks.boxes) {
     const float restTop = std::max(box.y, cut);
     const float restHeight = box.y + box.height - restTop;
