@@ -134,11 +134,11 @@ class Interpreter {
     if (vorlage == nullptr) return;
     if (vorlage->laufdatenbereich) content_.bereich = *vorlage->laufdatenbereich;
     const auto scope = state_.getVariables(SCOPE_LOCAL);
-    float extraRoom = parseNumber(scope->getStringVariable(kVarPlatzDavor).value_or("")).value_or(0);
+    extraRoom_ = parseNumber(scope->getStringVariable(kVarPlatzDavor).value_or("")).value_or(extraRoom_);
     for (const Zeile& zeile : vorlage->zeilen) {
       std::optional<ContentLine> line = fill(zeile, *scope);
       if (!line) continue;
-      if (!zeile.istStatischeAusgabe) line->platzDavor += std::exchange(extraRoom, 0);
+      if (!zeile.istStatischeAusgabe) line->platzDavor += std::exchange(extraRoom_, 0);
       (zeile.istStatischeAusgabe ? content_.staticLines : flow).push_back(*std::move(line));
     }
   }
@@ -162,6 +162,7 @@ class Interpreter {
   std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants_;
   std::vector<BaseIntrusivePtr<FormatFixationExternalClass>> fixations_;
   unsigned vordruckNr_ = 0;
+  float extraRoom_ = 0;  // waits for the next flowing line, since the field that asked for it may be hidden
   Content content_;
 };
 

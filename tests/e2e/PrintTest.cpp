@@ -113,6 +113,29 @@ TEST_F(Print, ShowsEachKindOfFilingAndOnlyItsBlocks) {
   }
 }
 
+TEST_F(Print, ShowsTheMarksAndTheExplanationOfTheSisterFilings) {
+  const std::string explained = "</Kz09>" + element("Kz23", "1") + element("Kz23_Begruendung", "Neugründung");
+  const char* const shown = "berücksichtigen 23 1 Ergänzende Angaben zur Steueranmeldung Neugründung ";
+
+  const PdfText extension = printed(edited(example("dauerfristverlaengerung"), "</Kz09>", explained));
+  EXPECT_THAT(extension.all, HasSubstr(shown));
+  // The block's first field is hidden, yet the table keeps its 2 mm from the text above.
+  EXPECT_GT(extension.word("Über").top - extension.word("verlängern.").bottom, 2 * 72 / 25.4 + 3);
+
+  const std::string marks = element("Kz10", "1") + element("Kz26", "1") + element("Kz29", "1");
+  EXPECT_THAT(printed(edited(example("sondervorauszahlung"), "</Kz09>", explained + marks)).all,
+              AllOf(HasSubstr("Berichtigte Anmeldung 10 1 "), HasSubstr("ist abgetreten 29 1 "),
+                    HasSubstr("dieses Jahres widerrufen 26 1 "), HasSubstr(shown)));
+}
+
+TEST_F(Print, PrintsAFilingThatHasOnlyHints) {
+  const CommandRun result = run(edited(example("voranmeldung"), "<Jahr>2017", "<Jahr>9999"), "--ohne-fehler");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.errorLines, ElementsAre("tamo_fehlercode: [610001003] HintsOnly"));
+  EXPECT_THAT(valuesAt(result.out, "//Hinweis"), Not(IsEmpty()));
+  EXPECT_THAT(PdfText(output / "ustva.pdf").all, HasSubstr("März 9999"));
+}
+
 TEST_F(Print, StampsTheCircumstancesOfTheRequest) {
   const std::pair<const char*, const char*> stamps[] = {
       {"--vorschau", "*** Entwurf ***"},
@@ -160,6 +183,12 @@ TEST_F(Print, LosesAndOverlapsNothingOfTheLongestReturn) {
     ASSERT_NE(position, std::string::npos) << kz;
     const PdfText::Word& word = pdf.word(value);
     EXPECT_NEAR(word.right, word.page % 2 == 1 ? 540.9 : 529.5, 0.5) << kz;
+  }
+
+  for (std::size_t i = 1; i < pdf.words.size(); ++i) {
+    const PdfText::Word& before = pdf.words[i - 1];
+    const bool leadsANumber = before.text.ends_with("§") || before.text == "Abs.";
+    EXPECT_FALSE(leadsANumber && pdf.words[i].top != before.top) << before.text << " is parted from its number";
   }
 
   // Supplier, two addresses, the explanation, and the client's name on each page.

@@ -37,11 +37,12 @@ std::string printable(std::string text, bool wraps) {
   return text;
 }
 
-/// At a blank or behind a hyphen; a section sign and a minus stay with their number.
+/// At a blank or behind a hyphen; a section sign, an abbreviation and a minus stay with their number.
 bool mayBreakBefore(std::string_view text, std::size_t position) {
   const std::string_view before = text.substr(0, position);
-  if (text[position] == ' ') return !before.ends_with("§");
-  return before.size() > 1 && before.ends_with('-') && !before.ends_with(" -");
+  if (text[position] != ' ') return before.size() > 1 && before.ends_with('-') && !before.ends_with(" -");
+  const bool numberFollows = position + 1 < text.size() && text[position + 1] >= '0' && text[position + 1] <= '9';
+  return !before.ends_with("§") && !(before.ends_with('.') && numberFollows);
 }
 
 /// The share of a row's unused width that lies to its left.
