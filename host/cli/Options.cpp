@@ -112,8 +112,9 @@ void addSettings(Section section, HostContext::Settings& settings) {
 
 void addCheckOptions(Section section, Options& options) {
   Auftrag& auftrag = options.auftrag;
-  section.flag("--ohne-fehler", auftrag.mitFehlern, false, "Leave errors out of the result document");
-  section.flag("--ohne-hinweise", auftrag.mitHinweisen, false, "Leave hints out of the result document");
+  section.flag("--ohne-fehler", auftrag.mitFehlern, false,
+               "Look only for hints, so that a filing with errors passes too");
+  section.flag("--ohne-hinweise", auftrag.mitHinweisen, false, "Look only for errors");
   section.flag("--erfolgsangaben1", auftrag.mitErfolgsangaben1, true,
                "Let Erfolg carry Telenummer and Ordnungsbegriff, if there are any");
   section.flag("--erfolgsangaben2", auftrag.mitErfolgsangaben2, true, "Has the same effect as --erfolgsangaben1");
