@@ -1,7 +1,5 @@
 #include "host/print/References.h"
 
-#include <cstddef>
-
 #include "host/print/PrintError.h"
 
 namespace tamo::print2 {
@@ -9,7 +7,6 @@ namespace {
 
 /// Stands on both sides of a kept reference's name. XML cannot hold it.
 constexpr char kKept = '\0';
-constexpr std::size_t kLongestText = 65'536;
 
 std::string pageValue(std::string_view name, const PagePosition* page) {
   if (page != nullptr && name == "haru.seitennummer") return std::to_string(page->number);

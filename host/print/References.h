@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 #include "host/print/description/Vorlage.h"
 
 namespace tamo::print2 {
+
+/// No text of a printout may be longer; this bounds the work that a template or an unchecked value can cause.
+inline constexpr std::size_t kLongestText = 65'536;
 
 /// A text of the description with each ${name} replaced by the variable's value, or by nothing. The values are not
 /// searched again. A \${name} is kept for fillPageReferences, in a form that no filing can spell. Throws PrintError

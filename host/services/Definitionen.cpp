@@ -37,6 +37,13 @@ std::vector<int> twelveNumbers(const IniEntry& entry) {
   return values;
 }
 
+/// The plugin compiles a pattern by recursion, so a long one could overrun the stack.
+std::string readMuster(const IniEntry& entry) {
+  constexpr std::size_t kLongest = 500;
+  if (entry.value.size() > kLongest) entry.fail("longer than " + std::to_string(kLongest) + " characters");
+  return entry.value;
+}
+
 Anzeige readAnzeige(const IniEntry& entry) {
   constexpr std::string_view kGroups = "FBUP";
   Anzeige anzeige;
@@ -100,7 +107,7 @@ class Reader {
     const IniEntry finanzaemter = section.takeOptional("finanzaemter");
     land.kenntAlleFinanzaemter = finanzaemter.value.empty() || finanzaemter.value == "alle";
     if (!land.kenntAlleFinanzaemter && finanzaemter.value != "genannte") finanzaemter.fail("expected alle or genannte");
-    for (const IniEntry& entry : section.takeAll("gesperrt")) land.gesperrt.push_back(entry.value);
+    for (const IniEntry& entry : section.takeAll("gesperrt")) land.gesperrt.push_back(readMuster(entry));
 
     const IniEntry nummern = section.takeRequired("nummern");
     for (const std::string& word : words(nummern.value)) {

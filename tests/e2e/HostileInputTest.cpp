@@ -95,6 +95,12 @@ TEST_F(HostileInput, SizeTakesNoUndueTime) {
                {"stars", with("Kz09", "12345" + repeated("*", 500)), iface::PlausibilityErrors}});
 }
 
+TEST_F(HostileInput, AnEndlessValueIsNotSetInType) {
+  const Outcome outcome = run(*service, {with("Name", repeated("1", 10'000'000)), checkAndPrintAnyway});
+  EXPECT_EQ(outcome.code, iface::GeneralError);
+  EXPECT_THAT(outcome.complaints, testing::Contains(HasSubstr("too long to be printed")));
+}
+
 TEST_F(HostileInput, ALongTicketIsNotKeptWithEachOfManyFindings) {
   const std::string envelope =
       edited(with("NutzdatenTicket", repeated("t", 100'000)), "<Kz35>", repeated("<Kz35>5</Kz35>", 2000) + "<Kz35>");
@@ -146,10 +152,15 @@ TEST_F(HostileInput, ADamagedIncomingResultDocumentIsLeftAsItIs) {
 
 TEST_F(HostileInput, ABarredPatternThatIsNoPatternEndsTheRequest) {
   const std::string builtIn = host::readFile(TAMO_SOURCE_DIR "/host/services/definitionen.ini");
-  const std::string damaged = files.write("d.ini", edited(builtIn, "[Land Bayern]", "[Land Bayern]\ngesperrt = (9["));
-  const CommandRun command("check --definitionen " + damaged + " '" + examplePath("voranmeldung") + "'");
-  EXPECT_EQ(command.status, 2);
-  EXPECT_THAT(command.errorLines, testing::Contains(HasSubstr("(9[")));
+  const std::pair<std::string, const char*> cases[] = {{repeated("(", 500), "Negativmuster"},
+                                                       {repeated("(", 100'000), "gesperrt: longer than"}};
+  for (const auto& [pattern, reason] : cases) {
+    const std::string file =
+        files.write("d.ini", edited(builtIn, "[Land Bayern]", "[Land Bayern]\ngesperrt = " + pattern));
+    const CommandRun command("check --definitionen " + file + " '" + examplePath("voranmeldung") + "'");
+    EXPECT_EQ(command.status, 2) << reason;
+    EXPECT_THAT(command.errorLines, testing::Contains(HasSubstr(reason)));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <map>
 
-#include "host/services/PrintEngineFactory.h"
 #include "tests/e2e/Mutator.h"
 #include "tests/e2e/Outcome.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -18,15 +17,6 @@ namespace {
 std::uint64_t fromEnvironment(const char* name, std::uint64_t standard) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::stoull(text) : standard;
-}
-
-/// Nothing keeps a host from printing a filing that has errors.
-int checkAndPrintAnyway(iface::IQueltoDataProcessingService& service, host::Vorgang& vorgang,
-                        iface::IDefinitionsdatenService& definitionen, std::string& ergebnis) {
-  const int code = host::checkAndPrint(service, vorgang, definitionen, ergebnis);
-  if (code != iface::PlausibilityErrors) return code;
-  const int printed = service.print(&vorgang, &definitionen, host::createPrintEngine().get());
-  return printed != iface::Ok ? printed : code;
 }
 
 Request requestFor(std::string envelope, std::uint64_t seed) {
@@ -75,6 +65,7 @@ TEST(Mutants, AreAnsweredSoundly) {
     ++codes[outcome.code];
   }
 
+  if (HasFailure()) return;
   std::cout << count << " inputs, " << printed << " printed; by code: " << testing::PrintToString(codes) << '\n';
   if (count < 1000) return;
   for (const unsigned reached : {codes[iface::XmlReadError], codes[iface::PlausibilityErrors], printed}) {

@@ -7,6 +7,7 @@
 #include "host/api/IEinstellungen.h"
 #include "host/services/DefinitionsdatenService.h"
 #include "host/services/Logger.h"
+#include "host/services/PrintEngineFactory.h"
 #include "tests/e2e/WellFormed.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -14,6 +15,14 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace tamo::test {
+
+int checkAndPrintAnyway(iface::IQueltoDataProcessingService& service, host::Vorgang& vorgang,
+                        iface::IDefinitionsdatenService& definitionen, std::string& ergebnis) {
+  const int code = host::checkAndPrint(service, vorgang, definitionen, ergebnis);
+  if (code != iface::PlausibilityErrors) return code;
+  const int printed = service.print(&vorgang, &definitionen, host::createPrintEngine().get());
+  return printed != iface::Ok ? printed : code;
+}
 
 Outcome run(iface::IQueltoDataProcessingService& service, const Request& request) {
   static host::DefinitionsdatenService definitionen;

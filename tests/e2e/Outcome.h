@@ -40,6 +40,10 @@ struct Request {
   int logLevel = iface::Error;
 };
 
+/// Steps of a host that prints a filing even when it has errors, which nothing forbids.
+int checkAndPrintAnyway(iface::IQueltoDataProcessingService& service, host::Vorgang& vorgang,
+                        iface::IDefinitionsdatenService& definitionen, std::string& ergebnis);
+
 Outcome run(iface::IQueltoDataProcessingService& service, const Request& request);
 
 /// Checks the envelope with a new service.

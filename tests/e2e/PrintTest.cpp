@@ -8,7 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/Outcome.h"
 #include "tests/e2e/PdfText.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -35,11 +35,7 @@ struct Print : testing::Test {
     return PdfText(output / "ustva.pdf");
   }
 
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(output.path())) names.push_back(entry.path().filename());
-    return names;
-  }
+  std::set<std::string> files() const { return filesIn(output.path()); }
 
   TemporaryDirectory input;
   TemporaryDirectory output;

@@ -12,7 +12,8 @@ namespace {
 
 int describeIso885915(void* /*data*/, const XML_Char* /*name*/, XML_Encoding* encoding) {
   constexpr std::string_view kBytes = "€ŠšŽžŒœŸ";
-  constexpr std::u16string_view kCodePoints = u"€ŠšŽžŒœŸ";
+  // The current edition of XML 1.0 allows the euro sign in a name. Expat does not, so it is shown a letter.
+  constexpr std::u16string_view kCodePoints = u"ĒŠšŽžŒœŸ";
   std::iota(std::begin(encoding->map), std::end(encoding->map), 0);
   for (std::size_t i = 0; i < kBytes.size(); ++i) encoding->map[static_cast<unsigned char>(kBytes[i])] = kCodePoints[i];
   return XML_STATUS_OK;

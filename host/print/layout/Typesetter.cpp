@@ -56,6 +56,7 @@ float leftShare(Text::Ausrichtung ausrichtung) {
 Marks Typesetter::set(const ContentLine& line, const PagePosition* page) const {
   Marks marks;
   for (const auto& [format, text] : line.values) {
+    if (text.size() > kLongestText) throw PrintError("the value of " + format->inhalt + " is too long to be printed");
     std::string filled = fillPageReferences(text, format->ersetzeSeitenzahlen ? page : nullptr);
     addText(*format, printable(std::move(filled), format->textumbruch), marks);
   }
