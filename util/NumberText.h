@@ -50,7 +50,7 @@ std::int64_t parseInteger64(std::string_view text);
 int toInt(std::string_view text);
 long toLong(std::string_view text);
 
-/// The decimal point of the process's global locale.
+/// Follows the global locale.
 std::string decimalPoint();
 
 }  // namespace tamo::util

@@ -6,7 +6,7 @@
 
 namespace tamo::plugin2::iface {
 
-/// Named properties that tell the host how the data kind may be handled.
+/// What a host may do with this data kind, as named properties.
 class IProcessingInfoService {
  public:
   virtual ~IProcessingInfoService() = default;

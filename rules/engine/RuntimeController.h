@@ -182,7 +182,7 @@ class RuntimeController {
   Wahrheit istEinWertEnthalten(const Kombination& kombination, const FeldListe& vorrat, const FeldListe& gesucht) const;
   Wahrheit istEinWertNichtEnthalten(const Kombination& kombination, const FeldListe& vorrat,
                                     const FeldListe& gesucht) const;
-  /// The second given value differs from the first four characters of the first.
+  /// Of two given values, the second is not the four-character prefix of the first.
   Wahrheit vergleicheErsteZeichen(const Kombination& kombination, const FeldListe& liste) const;
   /// Something is given in this row, the combination's third entry, and nothing in the row before.
   Wahrheit zeilenNichtAufsteigend(const Kombination& kombination, const FeldListe& liste) const;

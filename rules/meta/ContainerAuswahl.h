@@ -29,4 +29,7 @@ class ContainerAuswahl {
   int untersachbereich_ = KeinUntersachbereich;
 };
 
+/// The same summary, as the questions about mandatory fields call it.
+using IdentifierKontext = ContainerAuswahl;
+
 }  // namespace queltorules_30_0

@@ -27,7 +27,7 @@ struct FeldInfo {
   int nummer = 0;
   /// The largest instance number of each level, outermost first; the last one is maxZeile.
   std::vector<long> maxIndices;
-  /// The largest sub-area number of the field's top-level container.
+  /// How many sub-areas the enclosing top-level container allows.
   int maxUsb = KeinUntersachbereich;
   int maxZeile = 0;
   bool istIndexFeld = false;

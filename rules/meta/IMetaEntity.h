@@ -30,4 +30,11 @@ const T& metaWert(const IMetaEntity& entity, const std::string& key) {
   return boost::any_cast<const T&>(entity.getWert(key));
 }
 
+/// Like metaWert, with `ersatz` for a key that has no value.
+template <typename T>
+T metaWertOder(const IMetaEntity& entity, const std::string& key, const T& ersatz) {
+  const boost::any& wert = entity.getWert(key);
+  return wert.empty() ? ersatz : boost::any_cast<T>(wert);
+}
+
 }  // namespace queltorules_30_0

@@ -39,6 +39,10 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& me
       indexFelder_(meta.getWert(IMetaDatenartVZApp::KEY_IndexFields)),
       sortInfo_(meta.getWert(IMetaDatenartVZApp::KEY_SortInfo)) {}
 
+bool MetaDataValidierungIntern::istEindeutigerFeldname(std::string_view name) const {
+  return meta_.getFeldEindeutig(name) != nullptr;
+}
+
 const FeldInfo& MetaDataValidierungIntern::getFeldEindeutig(std::string_view uniqueName) const {
   return definiert(meta_.getFeldEindeutig(uniqueName), "Feld", uniqueName).getInfo();
 }
@@ -53,8 +57,7 @@ const FeldInfo* MetaDataValidierungIntern::findeFeld(std::string_view name) cons
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(std::string_view name) const {
-  const auto* feld = meta_.getFeldEindeutig(name);
-  return feld ? feld->getInfo().pfad : getContainer(name).getPfad();
+  return istEindeutigerFeldname(name) ? getFeldEindeutig(name).pfad : getContainer(name).getPfad();
 }
 
 const std::string& MetaDataValidierungIntern::getUniqueName(std::string_view pfad) const {
@@ -77,7 +80,7 @@ const std::vector<const IMetaFeld*>& MetaDataValidierungIntern::getIndexFelder(s
 }
 
 bool MetaDataValidierungIntern::istIndexFeld(std::string_view uniqueName) const {
-  if (const auto* feld = meta_.getFeldEindeutig(uniqueName)) return feld->getInfo().istIndexFeld;
+  if (istEindeutigerFeldname(uniqueName)) return getFeldEindeutig(uniqueName).istIndexFeld;
   definiert(meta_.getContainer(uniqueName), "Container", uniqueName);
   return false;
 }

@@ -53,6 +53,7 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
  private:
   static const std::string& text(const boost::any& wert) { return boost::any_cast<const std::string&>(wert); }
 
+  bool istEindeutigerFeldname(std::string_view name) const;
   const FeldInfo& getFeldEindeutig(std::string_view uniqueName) const;
   const MetaContainer& getContainer(std::string_view pfad) const;
 

@@ -106,10 +106,10 @@ Menge MetaDatenartVZApp::getVordruckPflichtFelder(std::string_view containerName
 }
 
 Menge MetaDatenartVZApp::sammlePflichtFelder(const Menge& angegeben) const {
-  const ContainerAuswahl auswahl(angegeben, *this);
-  const int usb = auswahl.getUntersachbereich();
-  Menge pflicht = auswahl.istEinzigerContainer()
-                      ? getVordruckPflichtFelder(*auswahl.getContainerNamen().begin(), auswahl.getErsterIndex(), usb)
+  const IdentifierKontext kontext(angegeben, *this);
+  const int usb = kontext.getUntersachbereich();
+  Menge pflicht = kontext.istEinzigerContainer()
+                      ? getVordruckPflichtFelder(*kontext.getContainerNamen().begin(), kontext.getErsterIndex(), usb)
                       : getGlobaleVordruckPflichtFelder();
   for (const auto& info : getPflichtInfos(KEY_AdditivPflichtfeld)) {
     info.sammleZweiteWennAlleErstenAngegeben(angegeben, usb, pflicht);
@@ -148,12 +148,12 @@ bool MetaDatenartVZApp::istPflichtmenge(const Menge& menge, const Menge& angegeb
     if (info.istLeereMenge() && info.istMengeAngegeben(angegeben, KeinUntersachbereich)) return true;
   }
 
-  const ContainerAuswahl auswahl(menge, *this);
-  if (auswahl.istEinzigerContainer() && machtVordruckZurPflicht(angegeben, *auswahl.getContainerNamen().begin())) {
+  const IdentifierKontext kontext(menge, *this);
+  if (kontext.istEinzigerContainer() && machtVordruckZurPflicht(angegeben, *kontext.getContainerNamen().begin())) {
     return true;
   }
 
-  const int usb = auswahl.getUntersachbereich();
+  const int usb = kontext.getUntersachbereich();
   Menge pflicht;
   for (const auto& info : getPflichtInfos(KEY_AdditivPflichtfeld))
     info.sammleWennEinesAngegeben(angegeben, usb, pflicht);

@@ -79,14 +79,16 @@ void MetaFeld::ordneEin(const MetaContainer& container) {
   setzeMaxIndices();
 }
 
-void MetaFeld::setzeMaxIndices() {
+std::vector<long> MetaFeld::berechneMaxIndices() const {
   const std::string_view pfad = info_.pfad;
-  info_.maxIndices.reserve(getPfadTiefe(pfad));
+  std::vector<long> maxIndices;
+  maxIndices.reserve(getPfadTiefe(pfad));
   for (auto ende = pfad.find('/', 1); ende != std::string_view::npos; ende = pfad.find('/', ende + 1)) {
     const auto* container = owner_->getContainer(pfad.substr(0, ende));
-    if (container && container->getMaxIndex() != 0) info_.maxIndices.push_back(container->getMaxIndex());
+    if (container && container->getMaxIndex() != 0) maxIndices.push_back(container->getMaxIndex());
   }
-  info_.maxIndices.push_back(zeile_.maxZeile);
+  maxIndices.push_back(zeile_.maxZeile);
+  return maxIndices;
 }
 
 const boost::any& MetaFeld::getWert(const std::string& key) const {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaFeld.h"
@@ -56,7 +57,9 @@ class MetaFeld final : public IMetaFeld {
 
  private:
   const std::string& getFeldtyp() const;
-  void setzeMaxIndices();
+  void setzeMaxIndices() { info_.maxIndices = berechneMaxIndices(); }
+  /// The limit of each enclosing container that has one, outermost first, then the field's own.
+  std::vector<long> berechneMaxIndices() const;
   boost::any wertAusZeile(std::string_view key) const;
   boost::any wertAusFormat(std::string_view key) const;
   const std::string& sucheKennzahl(const Kennzahlen& kennzahlen, unsigned long i, unsigned long j) const;

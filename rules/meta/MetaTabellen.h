@@ -62,7 +62,7 @@ struct MetaContainerDef {
   const char* indexFelder = "";
   /// The largest sub-area number; -1 for none.
   std::int32_t maxUSB = -1;
-  /// The path of the field that carries the sub-area number; read for top-level containers only.
+  /// Which field, by path, numbers the sub-areas; read for top-level containers only.
   const char* usbIndexFeld = "";
   /// All instances share the code numbers of the first.
   bool kennzahlErsteInstanz = false;

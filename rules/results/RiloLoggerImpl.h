@@ -6,7 +6,7 @@
 
 namespace queltorules_30_0 {
 
-/// Forwards to an inner logger or, without one, writes warnings and worse to standard error.
+/// Wraps another logger. When there is none, warnings and worse go to standard error.
 class RiloLoggerImpl : public ILogger {
  public:
   /// The inner logger may be null and is not owned. Its levels are read once, here.

@@ -9,7 +9,7 @@ namespace queltorules_30_0 {
 FeldReferenz::FeldReferenz(const FeldAusdruck& ausdruck, const Kombination& kombination)
     : name_(ausdruck.getName()),
       bereich_(ausdruck.getBereich(kombination)),
-      verweis_(ausdruck.getVerweis(kombination)),
+      feldVerweis_(ausdruck.getVerweis(kombination)),
       zusatztext_(ausdruck.getZusatztext()) {
   if (bereich_.getAnzahlDimensionen() == 0) {
     throw std::runtime_error("Die Feldreferenz '" + name_ + "' hat keine Indexangaben.");
@@ -19,10 +19,10 @@ FeldReferenz::FeldReferenz(const FeldAusdruck& ausdruck, const Kombination& komb
 FeldReferenz::FeldReferenz(const IdentifierImpl& feld, const Kombination& kombination)
     : name_(feld.getName()),
       bereich_(feld, kombination),
-      verweis_(feld.getVerweis()),
+      feldVerweis_(feld.getVerweis()),
       zusatztext_(feld.getZusatztext()) {
-  if (verweis_.istFeld()) {
-    verweis_ = Verweis(FeldReferenz(*verweis_.getIdentifier(), kombination).getIdentifier().clone());
+  if (feldVerweis_.istFeld()) {
+    feldVerweis_ = Verweis(FeldReferenz(*feldVerweis_.getIdentifier(), kombination).getIdentifier().clone());
   }
 }
 

@@ -27,7 +27,7 @@ class FeldReferenz {
 
   /// The identifier at the lower bounds.
   IdentifierImpl getIdentifier() const { return getIdentifier(bereich_.getVon()); }
-  IdentifierImpl getIdentifier(const Kombination& stelle) const { return {name_, stelle, zusatztext_, verweis_}; }
+  IdentifierImpl getIdentifier(const Kombination& stelle) const { return {name_, stelle, zusatztext_, feldVerweis_}; }
 
   /// Narrows the leading dimensions to the entries of the combination.
   void fixiere(const Kombination& aussen);
@@ -37,7 +37,7 @@ class FeldReferenz {
  private:
   std::string name_;
   IndexBereich bereich_;
-  Verweis verweis_;
+  Verweis feldVerweis_;
   std::string zusatztext_;
 };
 

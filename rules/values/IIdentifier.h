@@ -16,7 +16,7 @@ enum IndexMarke : int {
   SchluesselNichtGefunden = -5,  // the key value names no instance
 };
 
-/// Names one value of a filing: its field, one instance number per level of the field's path, and its sub-area.
+/// Names one value of a filing: its field, the instance at each step of that field's path, and its sub-area.
 class IIdentifier {
  public:
   virtual ~IIdentifier() = default;

@@ -18,10 +18,10 @@ std::string join(const std::vector<std::string>& teile, char trenner);
 std::string replaceAll(std::string_view text, std::string_view suchtext, std::string_view ersatz);
 std::string replaceChar(std::string text, char zeichen, char ersatz);
 
-/// The text without leading and trailing characters from the set.
+/// Strips any of `zeichen` from both ends.
 std::string trim(std::string_view text, std::string_view zeichen);
 
-/// Whether nothing is left after trimming spaces, then tabs, then line feeds, then carriage returns, each only once.
+/// Whether one trimming pass each for " ", "\t", "\n" and "\r", in this order, leaves nothing.
 bool istBlank(std::string_view text);
 
 /// Whether a setting is not given: the text is empty or "null".
@@ -38,7 +38,7 @@ std::size_t zaehleZeichen(std::string_view text, char zeichen);
 
 std::string ohneErstesUndLetztesZeichen(std::string_view text);
 
-/// The decimal integer at the start of the text as strtol reads it; 0 when there is none.
+/// Like strtol in base 10: stops at the first non-digit, and gives 0 without digits.
 long toLong(const std::string& text);
 
 }  // namespace queltorules_30_0

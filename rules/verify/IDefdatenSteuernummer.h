@@ -49,7 +49,7 @@ class IFinanzamtAdresse {
   virtual const std::string& getName() const = 0;
 };
 
-/// What the host knows about tax numbers and tax offices. The operations may be called in any order; a reference
+/// What the host knows about tax numbers and tax offices. No call depends on an earlier one; a reference
 /// is valid until the next call of the operation that returned it.
 class IDefdatenSteuernummer {
  public:

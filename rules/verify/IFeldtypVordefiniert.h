@@ -19,7 +19,7 @@ class IFeldtypVordefiniert {
   /// 0 for a valid value, else an id of IFeldtypVordefiniertFehlerIds.
   virtual int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const = 0;
 
-  /// From the form shown to users to the internal one, and back. For most types the two are the same.
+  /// Display form to stored form, and back. For most types the two are the same.
   virtual Konvertiert convertFromOberflaeche(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     return {wert, {}};
   }

@@ -65,13 +65,18 @@ void QXMLNutzdatenHandler::meldeAttribute(const std::string& element) {
         {"attributeVorhanden", "Es existieren XML-Elemente mit Attributen."});
 }
 
-void QXMLNutzdatenHandler::nimmBlatt(const XMLCh* /*lokalerName*/, const std::string& wert) {
+const QXMLIdentifierImpl& QXMLNutzdatenHandler::ermittleNameUndIndizes() {
   feld_.setze(pfad().getText(), pfad().getVorkommen());
+  return feld_;
+}
+
+void QXMLNutzdatenHandler::nimmBlatt(const XMLCh* /*lokalerName*/, const std::string& wert) {
+  const auto& feld = ermittleNameUndIndizes();
   if (logger().isDebugEnabled()) {
-    logger().debug("Füge Element '" + feld_.getName() + "' mit Indices " + indexText(feld_.getIndizes()) +
+    logger().debug("Füge Element '" + feld.getName() + "' mit Indices " + indexText(feld.getIndizes()) +
                    " und Wert hinzu.");
   }
-  ergebnis().Daten->setWert(feld_, wert);
+  ergebnis().Daten->setWert(feld, wert);
 }
 
 void QXMLNutzdatenHandler::zusatzdatenUmgeschaltet(bool offen) {

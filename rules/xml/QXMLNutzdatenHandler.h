@@ -24,6 +24,8 @@ class QXMLNutzdatenHandler final : public NutzdatenHandler {
 
   void liesSteuerungsInformation(const std::string& element, const xercesc::Attributes& attribute);
   void meldeAttribute(const std::string& element);
+  /// The field that the innermost open element stands for; valid until the next call.
+  const QXMLIdentifierImpl& ermittleNameUndIndizes();
 
   const std::vector<std::string>& vordruckDatenarten_;
   QXMLIdentifierImpl feld_{{}, {}};

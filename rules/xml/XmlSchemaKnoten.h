@@ -33,7 +33,7 @@ class XmlSchemaKnoten {
   const std::string& getName() const { return name_; }
   /// A container's path in field-name form, "/Wurzel/Zeile". Its last step is the index that counts the container.
   const std::string& getIndexPosition() const { return indexPosition_; }
-  /// The field name under which the value is stored. Its last step is the index that counts the field.
+  /// The value's name in the field store. Its last step is the index that counts the field.
   const std::string& getQualifizierterPfad() const { return qualifizierterPfad_; }
   /// Whether the node is the repeated line that the second index counts where field names are unique.
   bool istMZI() const { return istMZI_; }

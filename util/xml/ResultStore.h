@@ -42,7 +42,7 @@ struct Match {
   std::uint32_t next = kNoIndex;
 };
 
-/// The matches of one query node within one match of its parent. Children match before their parent has ended, so
+/// What a query node matched under a single match of its parent. Children match before their parent has ended, so
 /// the list can hold one match more than `count`: an open one, with nested entries but no location yet.
 struct ResultEntry {
   std::uint32_t node = kNoIndex;  ///< none until the node matches

@@ -35,7 +35,7 @@ void TransformedCopy::transform(std::span<const PathMatcher::PathId> paths, cons
   if (needsEndTag) output_.append("</").append(TagScanner(document_, location.element).name()).append(">");
 }
 
-/// The bytes from the copy position up to the offset; none when that has been passed already.
+/// What is still uncopied before the offset; empty when copying is already past it.
 std::string_view TransformedCopy::takeUpTo(std::uint32_t offset) {
   const ByteRange taken{copied_, std::max(copied_, offset)};
   copied_ = taken.end;

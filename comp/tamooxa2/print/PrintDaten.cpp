@@ -17,6 +17,7 @@ namespace {
 
 using rules::IMetaFeld;
 using rules::metaWert;
+using rules::metaWertOder;
 
 rules::IMetaDatenartVZApp* metaVon(rules::IQRValidator* validator) {
   return rules::nichtNull(validator, "validator")->getMeta();
@@ -33,12 +34,6 @@ std::pair<unsigned long, unsigned long> vordruckUndZeile(const iface::IPrintIden
   const std::vector<int>& indizes = feld.getIndizes();
   OXAIdentifier::pruefeIndizes(indizes);
   return {indizes.front(), indizes.back()};
-}
-
-template <typename T>
-T metaWertOder(const IMetaFeld& meta, const char* schluessel, const T& ersatz) {
-  const boost::any& wert = meta.getWert(schluessel);
-  return wert.empty() ? ersatz : boost::any_cast<T>(wert);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class PrintDaten final : public iface::IPrintDaten {
 
  private:
   const OXADaten& block() const;
-  /// Null, with a warning, for a field that the rule set does not know.
+  /// An unknown name gives null and a warning.
   const rules::IMetaFeld* findeMetaFeld(const std::string& name) const;
   OXAIdentifier ersteInstanz(const std::string& pfad) const;
 

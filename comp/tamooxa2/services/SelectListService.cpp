@@ -13,13 +13,8 @@ using rules::IMetaContainer;
 using rules::IMetaDatenartVZApp;
 using rules::IMetaFeld;
 using rules::metaWert;
+using rules::metaWertOder;
 using Container = std::vector<const IMetaContainer*>;
-
-template <typename T>
-T metaWertOder(const rules::IMetaEntity& entity, const std::string& key, const T& ersatz) {
-  const boost::any& wert = entity.getWert(key);
-  return wert.empty() ? ersatz : boost::any_cast<T>(wert);
-}
 
 void addListe(AuswahlListenWriter& writer, const std::string& feldkennung, const IMetaFeld& feld) {
   if (getFeldtypName(feld) != "NichtAbgeschlosseneEnumeration") return;

@@ -18,7 +18,7 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep, public
               VerarbeitungsErgebnis& ergebnis) override;
 
  private:
-  /// False, with a warning, for a field that the meta model does not know.
+  /// An unknown name gives false and a warning.
   bool istEingefuegt(const std::string& name);
 
   const rules::IMetaDatenartVZApp* meta_;

@@ -9,7 +9,7 @@
 
 namespace queltorules_30_0 {
 
-/// Translates between the sub-area numbers of the data and those of the rules, which count 1, 2, 3 in order of first
+/// Maps a filing's sub-area numbers to and from those of the rules, which count 1, 2, 3 in order of first
 /// appearance. Where a data kind has sub-area index fields, it is their value that says which sub-areas of different
 /// form instances are the same one; otherwise it is the number itself.
 ///

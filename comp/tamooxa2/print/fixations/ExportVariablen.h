@@ -3,7 +3,7 @@
 /// The print variables and values that more than one class uses.
 namespace tamo::print2::businesslogic {
 
-// In the global scope; the first fixation of a print run decides them.
+// In the global scope; set once per print run, by whichever fixation comes first.
 inline constexpr const char* kExportBetriebsmodus = "export.tamoprint.betriebsmodus";
 inline constexpr const char* kExportIstSigniert = "export.steuerfall.istSigniert";
 
