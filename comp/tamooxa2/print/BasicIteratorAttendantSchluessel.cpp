@@ -132,7 +132,8 @@ std::string partnerfeld(const std::string& feldnummer) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides share this signature
 std::string BasicIteratorAttendant::mapRechtsform(BaseIntrusivePtr<DataField> feld) {
   const oxa2::TraceScope trace(iface::Trace, "tamo::print2::BasicIteratorAttendant::mapRechtsform");
-  const int gesucht = feld ? util::fromStringOrDefault(feld->getWert(), 0) : 0;
+  if (!feld || !util::isInteger(feld->getWert())) return kSchluesselUnbekannt;
+  const int gesucht = util::fromStringOrDefault(feld->getWert(), 0);
   for (const auto& [schluessel, name] : kRechtsformen) {
     if (schluessel == gesucht) return name;
   }

@@ -101,6 +101,7 @@ class BaseFixation2 : public FormatFixationExternalClass {
   /// Drops a leading "plugin_".
   virtual std::string bereinigePluginName(const std::string& name);
   virtual void exportHashcode(const std::string& hashcode, SimplyTypedMap* exportVariablen);
+  /// Sets nothing for a blank time. Any other is printed unchecked, with zeros for the parts that cannot be read.
   virtual void exportUebermittlungszeitpunkt(IPrintDaten* daten, SimplyTypedMap* exportVariablen);
   /// Exports the fields whose ids the entry `liste` of the configuration lists.
   virtual void exportFeldVariablen(FormatState* state, SimplyTypedMap* konfiguration, SimplyTypedMap* exportVariablen,

@@ -90,8 +90,9 @@ Anschrift waehleAnschrift(const Feldleser& felder, const BaseFixation2::Anschrif
   if (felder.hat(zweite[kPlz])) {
     return {strassenzeile(felder, zweite), felder.text(zweite[kVorPlz], "", " ") + ortszeile(felder, zweite)};
   }
-  if (felder.hat(postfach[kPostfach]))
+  if (felder.hat(postfach[kPostfach])) {
     return {felder.text(postfach[kPostfach], "Postfach "), ortszeile(felder, postfach)};
+  }
   return {};
 }
 

@@ -143,7 +143,8 @@ void BaseFixation2::exportUebermittlungszeitpunkt(IPrintDaten* daten, SimplyType
     oxa2::logError("Steuerfall ist nicht gesetzt!");
     return;
   }
-  // A blank text leaves the date at the present moment, which must not pass for the time of transmission.
+  // Only an empty or blank text fails. It leaves the date at the present moment, which must not pass for the time of
+  // transmission.
   util::TamoDate zeitpunkt;
   if (!util::parseTimestamp(vorgangsdatenVon(daten).getUebermittlungszeitpunkt(), zeitpunkt)) {
     oxa2::logDebug("Uebermittlungszeitpunkt nicht gesetzt!");

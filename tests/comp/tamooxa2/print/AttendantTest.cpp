@@ -98,7 +98,8 @@ TEST_F(AttendantTest, NamesLegalForms) {
   const auto name = [&](const char* wert) { return basic.mapRechtsform(new DataField({.wert = wert})); };
   EXPECT_EQ(name("35"), "Gesellschaft mit beschränkter Haftung");
   EXPECT_EQ(name("+099"), "Sonstige ausländische Rechtsform");
-  for (const char* wert : {"17", "abc", "", " 35"}) EXPECT_EQ(name(wert), "Schlüssel unbekannt") << wert;
+  for (const char* wert : {"17", "abc", "", " 35", "35x", "4294967331"})
+    EXPECT_EQ(name(wert), "Schlüssel unbekannt") << wert;
 }
 
 TEST_F(AttendantTest, NamesReligionsByYear) {

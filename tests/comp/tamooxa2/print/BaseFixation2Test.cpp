@@ -82,6 +82,23 @@ TEST(BaseFixation2, LeavesOutWhatTheRequestDoesNotSay) {
   }
 }
 
+TEST(BaseFixation2, AnIncompleteTransmissionTimeIsPrintedAsFarAsItGoes) {
+  host::Auftrag auftrag;
+  auftrag.uebermittlungszeitpunkt = "20170115T09";
+  Lauf lauf(auftrag);
+  lauf.fixiere();
+  EXPECT_EQ(lauf["export.meta.datenuebermittlung.datum"], "15.01.2017");
+  EXPECT_EQ(lauf["export.meta.datenuebermittlung.zeit"], "00:00:00");
+}
+
+TEST(BaseFixation2, OverridingTheSignatureRuleDoesNotChangeTheExportedVerdict) {
+  struct ImmerSigniert : Lauf {
+    bool istSteuerfallSigniert(IPrintDaten* /*daten*/) override { return true; }
+  } lauf;
+  lauf.fixiere();
+  EXPECT_EQ(lauf.global->getStringVariable("export.steuerfall.istSigniert"), "nein");
+}
+
 TEST(BaseFixation2, AbortsBeforeAnyExportWithoutServiceBlockOrScope) {
   Lauf lauf;
   const auto bricht = [](const char* anfang) { return testing::ThrowsMessage<PrintException>(StartsWith(anfang)); };
