@@ -8,8 +8,8 @@ const std::string& standardKontext() {
 }
 
 std::strong_ordering vergleicheIdentifier(const IIdentifier& a, const IIdentifier& b) {
-  if (const auto name = a.getName() <=> b.getName(); name != 0) return name;
-  if (const auto usb = a.getUntersachbereich() <=> b.getUntersachbereich(); usb != 0) return usb;
+  if (const auto name = a.getName() <=> b.getName(); std::is_neq(name)) return name;
+  if (const auto usb = a.getUntersachbereich() <=> b.getUntersachbereich(); std::is_neq(usb)) return usb;
   return a.getIndizes() <=> b.getIndizes();
 }
 
