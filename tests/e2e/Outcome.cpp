@@ -75,6 +75,11 @@ std::size_t heapInUse() {
 #ifdef __SANITIZE_ADDRESS__
   return __sanitizer_get_current_allocated_bytes();
 #else
+  // The allocator counts the small blocks that it caches as in use. With that cache full, their number is constant.
+  constexpr std::size_t kLargestCached = 1032, kSizeStep = 16, kMoreThanCached = 64;
+  for (std::size_t size = 24; size <= kLargestCached; size += kSizeStep) {
+    const std::vector<std::vector<char>> blocks(kMoreThanCached, std::vector<char>(size));
+  }
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
 #endif
