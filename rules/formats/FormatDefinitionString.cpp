@@ -99,7 +99,8 @@ int FormatDefinitionString::validiere(FormatPruefKontext& kontext, const IMetaDa
 
 bool FormatDefinitionString::istZulaessig(const std::string& wert, const DarstellungsFormat& format) const {
   if (muster_) return muster_->passt(wert);
-  if (!abgeschlossen_) return true;
+  // An open list only suggests values, and an empty closed list has nothing to compare with.
+  if (!abgeschlossen_ || werte_.empty()) return true;
   const std::vector<std::string>& liste = zeigtOberflaechenwerte(format) ? oberflaechenwerte_ : werte_;
   return findePosition(liste, wert) < liste.size();
 }

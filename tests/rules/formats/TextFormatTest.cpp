@@ -57,6 +57,11 @@ TEST(TextFormat, ClosedListTakesInternalOrShownValues) {
   EXPECT_EQ(zeitraum.lies("Quartal"), "41");
   EXPECT_EQ(zeitraum.zeige("01"), "01");
   EXPECT_EQ(zeitraum.lies("Mai"), "Mai");
+
+  constexpr const char* keineWerte[] = {nullptr};
+  Pruefstand leer(FormatEnumerationDef{"Kein Zeitraum.", keineWerte, nullptr, nullptr, nullptr});
+  EXPECT_EQ(leer.pruefe("13"), "");
+  EXPECT_EQ(leer.schluessel("1\n3"), "stringMitNewline");
 }
 
 TEST(TextFormat, OpenListOnlySuggests) {
