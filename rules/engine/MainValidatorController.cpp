@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/any.hpp>
+
 #include "rules/engine/MetaAbfragen.h"
 #include "rules/engine/QueltoRulesException.h"
 #include "rules/engine/context/ValidierungsKontext.h"
@@ -36,8 +38,19 @@ void beschraenke(IndexMaske& maske, const IdentifierImpl& feld, const FeldInfo& 
   if (info.maxZeile > 1 && !indizes.empty() && indizes.back() != BeliebigerIndex) maske.back() = false;
 }
 
-ValidatorException validatorException(const IMetaDataValidierung& meta, const std::string& meldung) {
-  return {meta.getAnwendung(), getZeitraumText(meta), meta.getDatenart(), meldung};
+/// What a text of the meta data gives; empty when the data kind has no such value.
+template <typename Lesen>
+std::string oderLeer(Lesen lesen) {
+  try {
+    return lesen();
+  } catch (const boost::bad_any_cast&) {
+    return {};
+  }
+}
+
+ValidatorException validatorException(const IMetaDataValidierung& meta, const std::string& jahr,
+                                      const std::string& meldung) {
+  return {meta.getAnwendung(), jahr, meta.getDatenart(), meldung};
 }
 
 }  // namespace
@@ -115,7 +128,8 @@ Wahrheit MainValidatorController::pruefeApplikationsbedingung(const std::string&
   IApplikationsBed* bedingung = kontext_->findeApplikationsbedingung(name);
   if (!bedingung) {
     const std::string meldung = "Applikationsbedingung '" + name + "' für Regel '" + aktuelleRegel_ + "' fehlt";
-    throw validatorException(*meta_, validatorException(*meta_, meldung).getGesamtText());
+    const std::string vz = oderLeer([this] { return meta_->getVZ(); });
+    throw validatorException(*meta_, vz, validatorException(*meta_, vz, meldung).getGesamtText());
   }
   const IdentifierImpl externesFeld = kontext_->externeForm(feld);
   const IdentifierMenge angefragt = leser_.istTeilvalidierung() ? kontext_->getAngefragteFelder() : IdentifierMenge();
@@ -133,7 +147,7 @@ Wahrheit MainValidatorController::pruefeApplikationsbedingung(const std::string&
 void MainValidatorController::meldeFehlerInBedingung(const std::string& name, const std::string& fehler) const {
   const std::string meldung = "Applikationsbedingung '" + name + "' in Regel '" + aktuelleRegel_ + "' wirft " + fehler;
   if (logger_->isErrorEnabled()) logger_->error(meldung);
-  throw validatorException(*meta_, meldung);
+  throw validatorException(*meta_, oderLeer([this] { return getZeitraumText(*meta_); }), meldung);
 }
 
 }  // namespace queltorules_30_0

@@ -47,6 +47,8 @@ class Lauf : public testing::Test, private IValidatorIntern {
   /// Switches to a data kind with the further field /Anlage/Zeile/Nummer, whose unique name is Nummer_2. It numbers
   /// the sub-areas in place of /Anlage/Nummer.
   void nimmVarianteMitGleichenNamen();
+  /// Switches to the same fields and rules under another data-kind record.
+  void nimmKopf(const MetaDatenartDef& kopf) { datenart_ = testdatenart::erzeuge(kopf); }
 
   /// Replaces the data. A unique name is stored as its path, anything else as it stands.
   void setze(const std::vector<Wert>& werte);

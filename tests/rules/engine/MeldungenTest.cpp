@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include "rules/engine/QueltoRulesException.h"
 #include "rules/results/TestfallProtokoll.h"
@@ -129,6 +130,31 @@ TEST_F(Meldungen, AskTheApplication) {
   bedingung.antwort = []() -> bool { throw 1; };
   scheitert("Testlauf", "Applikationsbedingung 'Testlauf' in Regel 'R' wirft unbekannte Exception");
   EXPECT_EQ(logger.lines.back(), "error: Applikationsbedingung 'Testlauf' in Regel 'R' wirft unbekannte Exception");
+}
+
+TEST_F(Meldungen, NameTheYearOnlyOfADataKindWithAPeriod) {
+  Bedingung bedingung;
+  bedingung.antwort = []() -> bool { throw std::logic_error("weg"); };
+  bedingungen["Testlauf"] = &bedingung;
+  for (const char* appVersion : {"3.1", ""}) {
+    MetaDatenartDef kopf = testdatenart::kDatenart;
+    kopf.vz = 0;
+    kopf.vzBasiert = false;
+    kopf.appVersion = appVersion;
+    nimmKopf(kopf);
+    setze({{"Anzahl", {1, 1}, "x"}});
+    for (const auto& [name, meldung] :
+         {std::pair{"X",
+                    "Fehler für Applikation <probe> Datenart <Lagerbericht> VeranlagungsJahr <>: "
+                    "Applikationsbedingung 'X' für Regel 'R' fehlt"},
+          std::pair{"Testlauf", "Applikationsbedingung 'Testlauf' in Regel 'R' wirft Exception: 'weg'."}}) {
+      const auto frage = [name = name](MainValidatorController& c) {
+        c.setAktuelleRegel("R", 0, false);
+        c.pruefeApplikationsbedingung(name, {"Name", {1, 1}, -2});
+      };
+      EXPECT_THAT([&] { pruefeAlles(frage); }, ThrowsMessage<ValidatorException>(StrEq(meldung))) << appVersion;
+    }
+  }
 }
 
 TEST_F(Testfall, RecordsTheCall) {
