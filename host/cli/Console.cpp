@@ -18,7 +18,9 @@ void writeError(const std::string& text) { std::fwrite(text.data(), 1, text.size
 }  // namespace
 
 void writeOutput(std::string_view bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+  const bool endsLine = bytes.empty() || bytes.back() == '\n';
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      (!endsLine && std::fputc('\n', stdout) == EOF) || std::fflush(stdout) != 0) {
     const std::string reason = std::strerror(errno);
     throw HostError("cannot write to standard output: " + reason);
   }

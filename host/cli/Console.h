@@ -5,7 +5,8 @@
 
 namespace tamo::host {
 
-/// Writes the bytes as they are. Throws HostError when they do not all arrive.
+/// Writes the bytes as they are, then a line break unless they are empty or end with one. Throws HostError when they
+/// do not all arrive.
 void writeOutput(std::string_view bytes);
 
 /// Standard error: lines of UTF-8 and, on a terminal, a progress display that makes way for them.

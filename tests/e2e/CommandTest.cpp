@@ -26,7 +26,7 @@ TEST(Command, WritesTheResultDocumentAndEndsWithTheCode) {
     EXPECT_EQ(run.out,
               "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n"
               "<TamoBearbeiteVorgang xmlns=\"http://example.org/TamoXML/1.0/TamoBearbeiteVorgang\">\r\n"
-              "\t<Erfolg/>\r\n</TamoBearbeiteVorgang>");
+              "\t<Erfolg/>\r\n</TamoBearbeiteVorgang>\n");
     EXPECT_THAT(run.errorLines, ElementsAre("tamo_fehlercode: [0] Ok"));
   }
   const CommandRun faulty("check" + kFaulty);
