@@ -25,7 +25,8 @@ std::string toString(double value);
 std::string toString(const void* pointer);
 
 /// For int, long, long long, unsigned, unsigned long, bool, float and double. Only floating-point numbers may have
-/// white space around them. Throws boost::bad_lexical_cast, which is a std::bad_cast.
+/// white space around them; one too small for its type reads as zero, one too large fails. Throws
+/// boost::bad_lexical_cast, which is a std::bad_cast.
 template <class T>
 T fromString(std::string_view text);
 

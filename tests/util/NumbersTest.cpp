@@ -58,13 +58,30 @@ TEST(Conversion, WritesWithADecimalComma) {
   EXPECT_EQ(toString(12345.678F), "1,235e+04");
 }
 
+TEST(Conversion, RoundsTheExactBinaryValueAndAHalfAwayFromZero) {
+  const std::pair<double, const char*> doubles[] = {
+      {3381.6547395865, "3381,654739586"},  {134.38588531085, "134,3858853108"},
+      {8653.5782077975, "8653,578207797"},  {1234567890122.5, "1234567890123"},
+      {-1234567890122.5, "-1234567890123"}, {0.0000019073486328125, "1,907348632813e-06"}};
+  for (const auto& [value, text] : doubles) EXPECT_EQ(toString(value), text) << text;
+  EXPECT_EQ(toString(-1234.5F), "-1235");
+  EXPECT_EQ(toString(12345.0F), "1,235e+04");
+}
+
 TEST(Conversion, ReadsFloatingPointNumbersLeniently) {
-  const std::pair<const char*, double> cases[] = {{" 12,5 ", 12.5}, {"-,5", -0.5}, {"+ 3", 3},
-                                                  {"1.5", 1.5},     {"-", 0},      {"1,5e2", 150}};
-  for (const auto& [text, value] : cases) EXPECT_EQ(fromString<double>(text), value) << text;
-  for (const char* text : {"1,5x", "", "  ", "inf", "1,2,3", "1e999"}) {
+  const std::string tiny = "0," + std::string(400, '0') + "1";
+  const std::pair<std::string, double> cases[] = {{" 12,5 ", 12.5}, {"-,5", -0.5}, {"+ 3", 3}, {"1.5", 1.5},  {"-", 0},
+                                                  {"1,5e2", 150},   {"1e-400", 0}, {tiny, 0},  {"-1e-400", 0}};
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(fromString<double>(text), value) << text;
+    EXPECT_EQ(fromStringOrDefault(text, 7.0), value) << text;
+  }
+  for (const char* text : {"1,5x", "", "  ", "inf", "1,2,3", "1e999", "1e-400x"}) {
     EXPECT_THROW(fromString<double>(text), boost::bad_lexical_cast) << text;
   }
+  EXPECT_EQ(fromStringOrDefault("1e-50", 7.0F), 0.0F);
+  EXPECT_EQ(fromString<float>("1e-40"), 1e-40F);
+  EXPECT_THROW(fromString<float>("1e39"), boost::bad_lexical_cast);
 }
 
 TEST(Conversion, ReadsIntegersAndBooleansStrictly) {
