@@ -8,9 +8,11 @@
 namespace queltorules_30_0 {
 namespace {
 
-// Every value is stored with its whole path, so both bound what one small element can cost.
+// Every value is stored, looked up and reported under its whole path. A deep path under a long namespace is sound; what
+// many small elements under a long name would cost is bounded by the paths of all elements together. A sound payload
+// stays far below both.
 constexpr int kMaxTiefe = 256;
-constexpr std::size_t kMaxPfadLaenge = 2048;
+constexpr std::size_t kMaxPfadlaengen = 32'000'000;
 
 constexpr std::u16string_view kZusatzdaten = u"Zusatzdaten";
 
@@ -83,8 +85,9 @@ void NutzdatenHandler::fatalError(const xercesc::SAXParseException& fehler) {
 
 void NutzdatenHandler::oeffne(std::string_view schritt) {
   pfad_.oeffne(schritt);
-  if (pfad_.getText().size() > kMaxPfadLaenge) {
-    brichAb("Der Pfad eines Elements ist länger als " + std::to_string(kMaxPfadLaenge) + " Zeichen.");
+  pfadlaengen_ += pfad_.getText().size();
+  if (pfadlaengen_ > kMaxPfadlaengen) {
+    brichAb("Die Pfade aller Elemente sind zusammen länger als " + std::to_string(kMaxPfadlaengen) + " Zeichen.");
   }
 }
 

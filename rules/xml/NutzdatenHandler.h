@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -72,6 +73,7 @@ class NutzdatenHandler : public xercesc::DefaultHandler {
   xercesc::XMLTranscoder& transcoder_;
 
   ElementPfad pfad_;
+  std::size_t pfadlaengen_ = 0;  // of every element and attribute that has entered the path
   int tiefe_ = 0;
   bool offenesBlatt_ = false;  // no child element has started in the current element
   std::u16string inhalt_;

@@ -20,6 +20,14 @@ using testing::StartsWith;
 constexpr const char* kDeklaration = R"(<?xml version="1.0" encoding="ISO-8859-15"?>)";
 constexpr const char* kAbbruch = "Fehler beim Parsen des Q-XMLs: ";
 
+/// Each path is short enough, but together they would cost more than 32 MB.
+std::string blaetterUnterLangemNamen() {
+  const std::string name(1000, 'L');
+  std::string xml = "<W><" + name + ">";
+  for (int i = 0; i < 33'000; ++i) xml += "<b/>";
+  return xml + "</" + name + "></W>";
+}
+
 class QXMLReaderTest : public testing::Test {
  protected:
   Lesevorgang lies(const std::string& xml, const std::vector<std::string>& vordruckDatenarten = {}) {
@@ -123,7 +131,7 @@ TEST_F(QXMLReaderTest, FailsOnIllFormedOrOversizedDocumentsAndThenReadsTheNextAs
       R"(<!DOCTYPE W [<!ENTITY e "x">]><W>&e;</W>)",
       verschachtelt(257),
       "<Zusatzdaten>" + verschachtelt(256) + "</Zusatzdaten>",
-      "<" + std::string(2048, 'W') + "/>",
+      blaetterUnterLangemNamen(),
   };
   for (const auto& xml : faelle) {
     const auto vorgang = lies(xml);
@@ -132,6 +140,7 @@ TEST_F(QXMLReaderTest, FailsOnIllFormedOrOversizedDocumentsAndThenReadsTheNextAs
     EXPECT_THAT(lies(R"(<W xmlns:p="u"><A><x>2</x></A></W>)").werte(), ElementsAre("/W/A/x 1 1 1=2")) << xml;
   }
   EXPECT_THAT(lies(faelle[0]).werte(), ElementsAre("/W/A/x 1 1 1=1"));
+  EXPECT_THAT(lies(faelle[std::size(faelle) - 1]).abbruch, HasSubstr("Pfade aller Elemente sind zusammen länger"));
   EXPECT_EQ(lies(verschachtelt(256)).abbruch, "");
 }
 

@@ -171,6 +171,30 @@ TEST(SXMLReader, ReportsAnIndexThatTwoNodesClaimAndStoresTheValue) {
   }
 }
 
+TEST(SXMLReader, ReadsADeepPathUnderALongDefaultNamespace) {
+  // Nine steps that each repeat the namespace make a path of more than 2,200 characters.
+  const std::string uri = "urn:" + std::string(240, 'n');
+  const std::string schritt = "/{" + uri + "}:";
+  std::string pfad = schritt + "W", feld = "/W", xml = "<W xmlns=\"" + uri + "\">";
+  XmlSchemaTabelle tabelle{{0, pfad, 'V', "W", "", "", false, 1}};
+  for (int ebene = 1; ebene < 8; ++ebene) {
+    const std::string name = "E" + std::to_string(ebene);
+    pfad.append(schritt).append(name);
+    feld.append("/").append(name);
+    tabelle.emplace_back(ebene, pfad, 'K', "", feld, "", false, 1);
+    xml.append("<").append(name).append(">");
+  }
+  tabelle.emplace_back(8, pfad + schritt + "x", 'F', "", "", feld + "/x", false, 1);
+  xml += "<x>v</x><x>w</x>";
+  for (int ebene = 7; ebene > 0; --ebene) xml.append("</E").append(std::to_string(ebene)).append(">");
+
+  const auto vorgang = Datenart(tabelle).lies(xml + "</W>");
+  EXPECT_EQ(vorgang.abbruch, "");
+  EXPECT_THAT(vorgang.codes, IsEmpty());
+  EXPECT_THAT(vorgang.werte(), ElementsAre("/W/E1/E2/E3/E4/E5/E6/E7/x 1 1 1 1 1 1 1 1 1=v",
+                                           "/W/E1/E2/E3/E4/E5/E6/E7/x 1 1 1 1 1 1 1 1 2=w"));
+}
+
 TEST(SXMLReader, FailsOnIllFormedTextsAndNamesTheDataKind) {
   Datenart datenart;
   for (const std::string& xml : {std::string(), std::string("<W>"), std::string("<!DOCTYPE W SYSTEM 'w.dtd'><W/>"),
