@@ -17,18 +17,63 @@ std::uint32_t byteOrderMarkLength(std::string_view document) {
   return document.starts_with("\xFE\xFF") || document.starts_with("\xFF\xFE") ? 2 : 0;
 }
 
-/// Where the first tag begins that exceeds the limit of declarations by itself; npos when none does. The parser would
-/// spend quadratic time on it before it reports any of them.
-std::size_t findCrowdedTag(std::string_view document) {
-  constexpr std::string_view kDeclaration = "xmlns:";
-  std::size_t nextTag = 0;
+constexpr std::string_view kDeclaration = "xmlns:";
+
+/// Wherever the letters stand, a document that holds no more of them than the limit holds no crowded tag.
+bool holdsManyDeclarations(std::string_view document) {
   std::size_t count = 0;
   for (auto at = document.find(kDeclaration); at != document.npos; at = document.find(kDeclaration, at + 1)) {
-    if (at >= nextTag) {
-      nextTag = document.find('<', at);
-      count = 0;
+    if (++count > XmlReaderHandler::kMaxPrefixMappings) return true;
+  }
+  return false;
+}
+
+/// Whatever else stands before a name may be white space, in one encoding or another.
+bool continuesName(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+         c == '_' || c == ':';
+}
+
+bool opensOrClosesValueOrTag(char c) { return c == '<' || c == '>' || c == '"' || c == '\''; }
+
+/// Where the first start tag begins that holds more declarations than the limit by itself; npos when none does. The
+/// parser would spend quadratic time on it before it reports any of them. Text, comments, CDATA sections, processing
+/// instructions, end tags and attribute values are passed over, so that only the names of attributes are counted.
+std::size_t findCrowdedTag(std::string_view document) {
+  if (!holdsManyDeclarations(document)) return document.npos;
+  const auto skipPast = [document](std::size_t at, std::string_view end) {
+    const std::size_t found = document.find(end, at);
+    return found == document.npos ? found : found + end.size();
+  };
+  for (std::size_t at = document.find('<'); at < document.size(); at = document.find('<', at)) {
+    const std::size_t tag = at++;
+    const std::string_view rest = document.substr(at);
+    if (rest.starts_with("!--")) {
+      at = skipPast(at + 3, "-->");
+    } else if (rest.starts_with("![CDATA[")) {
+      at = skipPast(at + 8, "]]>");
+    } else if (rest.starts_with('?')) {
+      at = skipPast(at + 1, "?>");
+    } else if (!rest.starts_with('!') && !rest.starts_with('/')) {
+      // A declaration is an attribute name, so it does not continue another name, though it may follow a value without
+      // a blank. A quote opens a value, and only '>' outside values closes the tag. A '<' there is a fault of the
+      // document, and counting starts over with it.
+      std::size_t count = 0;
+      while (at < document.size()) {
+        const auto next = std::find_if(document.begin() + at, document.end(), opensOrClosesValueOrTag);
+        const std::size_t stop = next == document.end() ? document.npos : next - document.begin();
+        const std::string_view names = document.substr(at, stop - at);
+        for (auto name = names.find(kDeclaration); name != names.npos; name = names.find(kDeclaration, name + 1)) {
+          if (name > 0 && continuesName(names[name - 1])) continue;
+          if (++count > XmlReaderHandler::kMaxPrefixMappings) return tag;
+        }
+        if (stop == document.npos || (document[stop] != '"' && document[stop] != '\'')) {
+          at = stop;
+          break;
+        }
+        at = skipPast(stop + 1, document.substr(stop, 1));
+      }
     }
-    if (++count > XmlReaderHandler::kMaxPrefixMappings) return document.rfind('<', at);
   }
   return document.npos;
 }

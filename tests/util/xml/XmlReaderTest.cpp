@@ -217,6 +217,29 @@ TEST(XmlReader, AllowsNoMoreThan1024NamespaceDeclarationsInScope) {
   EXPECT_THAT(query("\n<A xmlns:q='u'" + declarations, "/A").getErrorText(), HasSubstr("too many namespace"));
 }
 
+TEST(XmlReader, CountsTheNamespaceDeclarationsOfATagOnlyWhereTheyNameAttributes) {
+  const auto attributes = [](std::string_view name, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::string(name) + std::to_string(i) + "='u'";
+    return text;
+  };
+  const std::string crowded = attributes(" xmlns:p", 1025);
+  for (const std::string& document : {"<A>" + crowded + "</A>", "<A><![CDATA[<B" + crowded + "]]></A>",
+                                      "<A><!--<B" + crowded + "--></A>", "<?p <B" + crowded + "?><A/>",
+                                      "<A b=\"" + crowded + "\"/>", "<A" + attributes(" xmlns:p", 1024) + ">xmlns:</A>",
+                                      "<A xmlns:q.xmlns='u'" + attributes(" q.xmlns:a", 1024) + "/>"}) {
+    EXPECT_EQ(query(document, "/A").getErrorCode(), 0) << document.substr(0, 20);
+  }
+
+  // Left open, so that only the count before the parse can name the fault. The line ends of version 1.1 separate
+  // attributes too.
+  for (const std::string& document :
+       {"<A b='>'" + crowded, "<A b=\"'>\"" + crowded, "<A><!--'<-->\n<B" + crowded, "<A><![CDATA[\"<]]><B" + crowded,
+        "<?p '?><A><B/>'<B" + crowded, "<?xml version='1.1'?><A" + attributes("\x85xmlns:p", 1025)}) {
+    EXPECT_THAT(query(document, "/A").getErrorText(), HasSubstr("too many namespace")) << document.substr(0, 20);
+  }
+}
+
 TEST(XmlReader, StopsOnceEveryNodeHasReachedItsLimit) {
   const auto document = "<A><B><D/></B><C/><C/><broken</A>";
   const auto errorCode = [&](std::vector<QueryNode> nodes) {
