@@ -18,9 +18,8 @@
 namespace queltorules_30_0 {
 namespace {
 
+/// The texts of a row that are kept as they stand, besides path and unique name.
 constexpr std::pair<std::string_view, const char * MetaFeldDef::*> kTextSpalten[] = {
-    {IMetaFeld::KEY_PfadName, &MetaFeldDef::pfad},
-    {IMetaFeld::KEY_UniqueName, &MetaFeldDef::uniqueName},
     {IMetaFeld::KEY_FormatKennzeichen, &MetaFeldDef::formatKennzeichen},
     {IMetaFeld::KEY_Sonderdruck, &MetaFeldDef::sonderdruck},
     {IMetaFeld::KEY_EingefuegtKennzeichen, &MetaFeldDef::eingefuegtKennzeichen},
@@ -36,8 +35,8 @@ constexpr std::string_view kFormatSchluessel[] = {
     "Zeilenumbruch", "Zusatzpruefung"};
 // clang-format on
 
-std::span<const std::uint32_t> instanzen(const std::uint32_t* liste, std::uint32_t anzahl) {
-  return {liste, liste ? anzahl : 0};
+std::vector<std::uint32_t> instanzen(const std::uint32_t* liste, std::uint32_t anzahl) {
+  return {liste, liste + (liste ? anzahl : 0)};
 }
 
 bool nenntAlle(std::span<const std::uint32_t> liste) { return std::ranges::find(liste, 0U) != liste.end(); }
@@ -53,11 +52,18 @@ int enumerationsLaenge(const IFormatDefinition& format, bool maximum, const std:
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp* owner, const MetaFeldDef& zeile)
     : owner_(nichtNull(owner, "owner")),
-      zeile_(zeile),
       format_(erzeugeFormatDefinition(zeile.formatArt, nichtNull(zeile.formatDaten, "formatDaten"))),
+      pflicht_(instanzen(zeile.pflicht, zeile.pflichtAnzahl)),
+      vordruckPflicht_(instanzen(zeile.vordruckPflicht, zeile.vordruckPflichtAnzahl)),
+      maxZeile_(zeile.maxZeile),
+      ersteSeiteFeld_(zeile.ersteSeiteFeld),
+      globalesFeld_(zeile.globalesFeld),
+      nutzdatenFeld_(zeile.nutzdatenFeld),
       kz_(leseKennzahlListe(tabellenText(zeile.kz))),
       sb_(leseKennzahlListe(tabellenText(zeile.sb))),
       entity_(&feldSchluessel()) {
+  texte_.reserve(std::size(kTextSpalten));
+  for (const auto& spalte : kTextSpalten) texte_.push_back(tabellenText(zeile.*spalte.second));
   info_.uniqueName = tabellenText(zeile.uniqueName);
   info_.pfad = tabellenText(zeile.pfad);
   info_.nummer = zeile.nummer;
@@ -74,7 +80,7 @@ void MetaFeld::ordneEin(const MetaContainer& container) {
     info_.maxUsb = obersterContainer_->getMaxUsb();
     info_.istUsbIndexFeld = obersterContainer_->getUsbIndexFeldName() == info_.pfad;
   }
-  info_.maxZeile = zeile_.maxZeile;
+  info_.maxZeile = maxZeile_;
   info_.istIndexFeld = std::ranges::count(container.getIndexFelder(), this) != 0;
   setzeMaxIndices();
 }
@@ -87,7 +93,7 @@ std::vector<long> MetaFeld::berechneMaxIndices() const {
     const auto* container = owner_->getContainer(pfad.substr(0, ende));
     if (container && container->getMaxIndex() != 0) maxIndices.push_back(container->getMaxIndex());
   }
-  maxIndices.push_back(zeile_.maxZeile);
+  maxIndices.push_back(maxZeile_);
   return maxIndices;
 }
 
@@ -102,18 +108,20 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
 }
 
 boost::any MetaFeld::wertAusZeile(std::string_view key) const {
-  for (const auto& [schluessel, spalte] : kTextSpalten) {
-    if (key == schluessel) return tabellenText(zeile_.*spalte);
+  for (std::size_t spalte = 0; spalte < texte_.size(); ++spalte) {
+    if (key == kTextSpalten[spalte].first) return texte_[spalte];
   }
+  if (key == KEY_PfadName) return info_.pfad;
+  if (key == KEY_UniqueName) return info_.uniqueName;
   if (key == KEY_Name) return info_.pfad.find('/') == std::string::npos ? info_.pfad : letzterPfadteil(info_.pfad);
   if (key == KEY_Validierung) return info_.nummer;
-  if (key == KEY_MaxZeile) return long{zeile_.maxZeile};
+  if (key == KEY_MaxZeile) return long{maxZeile_};
   if (key == KEY_MaxIndices && !info_.maxIndices.empty()) return info_.maxIndices;
-  if (key == KEY_Pflichtfeld) return nenntAlle(instanzen(zeile_.pflicht, zeile_.pflichtAnzahl));
-  if (key == KEY_VordruckPflichtfeld) return nenntAlle(getVordruckPflicht());
-  if (key == KEY_ErsteSeiteFeld) return zeile_.ersteSeiteFeld;
-  if (key == KEY_GlobalesFeld) return zeile_.globalesFeld;
-  if (key == KEY_NutzdatenFeld) return zeile_.nutzdatenFeld;
+  if (key == KEY_Pflichtfeld) return nenntAlle(pflicht_);
+  if (key == KEY_VordruckPflichtfeld) return nenntAlle(vordruckPflicht_);
+  if (key == KEY_ErsteSeiteFeld) return ersteSeiteFeld_;
+  if (key == KEY_GlobalesFeld) return globalesFeld_;
+  if (key == KEY_NutzdatenFeld) return nutzdatenFeld_;
   if (key == KEY_KZ) return kz_;
   if (key == KEY_SB) return sb_;
   return {};
@@ -145,9 +153,7 @@ bool MetaFeld::istSteuernummerTyp() const {
          typ == "Bundessteuernummer";
 }
 
-std::span<const std::uint32_t> MetaFeld::getVordruckPflicht() const {
-  return instanzen(zeile_.vordruckPflicht, zeile_.vordruckPflichtAnzahl);
-}
+std::span<const std::uint32_t> MetaFeld::getVordruckPflicht() const { return vordruckPflicht_; }
 
 Kennzahlen MetaFeld::leseKennzahlListe(std::string_view text) {
   Kennzahlen kennzahlen;

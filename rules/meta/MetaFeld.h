@@ -22,6 +22,7 @@ class MetaDatenartVZApp;
 /// Makes a key's value from its row when it is first asked for, and is therefore not safe for concurrent readers.
 class MetaFeld final : public IMetaFeld {
  public:
+  /// Keeps copies of what it reads of the row, which may go once the field stands.
   /// std::invalid_argument for an unknown kind of format, boost::bad_lexical_cast for a faulty list of code numbers.
   MetaFeld(const MetaDatenartVZApp* owner, const MetaFeldDef& zeile);
   MetaFeld(const MetaFeld&) = delete;
@@ -77,9 +78,16 @@ class MetaFeld final : public IMetaFeld {
   int getVZJahr() const;
 
   const MetaDatenartVZApp* owner_;
-  MetaFeldDef zeile_;
   std::unique_ptr<const IFormatDefinition> format_;
   FeldInfo info_;
+  // What else it reads of the row; the texts in the order of the source's table.
+  std::vector<std::string> texte_;
+  std::vector<std::uint32_t> pflicht_;
+  std::vector<std::uint32_t> vordruckPflicht_;
+  std::int32_t maxZeile_;
+  bool ersteSeiteFeld_;
+  bool globalesFeld_;
+  bool nutzdatenFeld_;
   const MetaContainer* obersterContainer_ = nullptr;
   Kennzahlen kz_;
   Kennzahlen sb_;

@@ -5,8 +5,8 @@
 
 #include "rules/values/IIdentifier.h"
 
-// The constant tables by which a rule set describes its data kind. Whatever a row points to must outlive the meta
-// model that is built from it. A default row, {}, ends a table.
+// The constant tables by which a rule set describes its data kind. The meta model copies what it keeps of them, so
+// the rows and whatever they point to need only last while it is built. A default row, {}, ends a table.
 namespace queltorules_30_0 {
 
 /// A text of a row; a null pointer counts as the empty text.
