@@ -1,5 +1,6 @@
 // The keyed questions to a MetaDatenartVZApp.
 
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -65,7 +66,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const MetaPa
   }
   if (frage == KEY_ZuordnungBenoetigteZielFelder) {
     pruefeQuelldatenart(key);
-    IdentifierMenge zielFelder;
+    std::set<const IIdentifier*> zielFelder;
     return getZuordnungBenoetigteZielFelder(zuordnungskontext_, params, zielFelder) ? zielFelder : boost::any();
   }
   if (frage == KEY_EinfuelldatenAusVorjahr) return getEinfuelldatenAusVorjahr(*this, params);

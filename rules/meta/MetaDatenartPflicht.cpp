@@ -1,7 +1,9 @@
 // What a MetaDatenartVZApp says about mandatory fields.
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "rules/meta/ContainerAuswahl.h"
 #include "rules/meta/MetaContainer.h"
@@ -13,25 +15,35 @@ namespace queltorules_30_0 {
 namespace {
 
 using Menge = MetaLokalePflichtInfo::Menge;
+/// How the callers of the keys hold their identifiers.
+using ZeigerMenge = std::set<const IIdentifier*>;
 
 constexpr const char* kZweiParameter = "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein";
 
-Menge mitUniqueNamen(const boost::any& parameter, const IMetaDataValidierung& meta) {
+template <typename Zeiger>
+Menge mitUniqueNamen(const Zeiger& felder, const IMetaDataValidierung& meta) {
   Menge menge;
-  for (const auto* feld : boost::any_cast<const IdentifierMenge&>(parameter)) {
+  for (const IIdentifier* feld : felder) {
     menge.emplace(meta.getUniqueName(feld->getName()), feld->getIndizes(), feld->getUntersachbereich());
   }
   return menge;
 }
 
+/// Takes either kind of set; boost::bad_any_cast for anything else.
+Menge mitUniqueNamen(const boost::any& parameter, const IMetaDataValidierung& meta) {
+  if (const auto* menge = boost::any_cast<IdentifierMenge>(&parameter)) return mitUniqueNamen(*menge, meta);
+  return mitUniqueNamen(boost::any_cast<const ZeigerMenge&>(parameter), meta);
+}
+
 /// The caller owns the new identifiers.
-IdentifierMenge mitPfaden(const Menge& menge, const IMetaDataValidierung& meta) {
+template <typename Zeiger>
+Zeiger mitPfaden(const Menge& menge, const IMetaDataValidierung& meta) {
   // Everything that can fail for a name is done before the first identifier is handed out.
   Menge umbenannt;
   for (const auto& feld : menge) {
     umbenannt.emplace(meta.getPfadName(feld.getName()), feld.getIndizes(), feld.getUntersachbereich());
   }
-  IdentifierMenge kopien;
+  Zeiger kopien;
   for (const auto& feld : umbenannt) kopien.insert(feld.clone());
   return kopien;
 }
@@ -119,10 +131,17 @@ Menge MetaDatenartVZApp::sammlePflichtFelder(const Menge& angegeben) const {
 
 boost::any MetaDatenartVZApp::getPflichtFelder(const MetaParameter& params) const {
   if (params.empty()) return {};
+  // The answer comes in the kind of set that was asked with.
+  const bool nachWert = params.front().type() == typeid(IdentifierMenge);
+  if (!nachWert && params.front().type() != typeid(ZeigerMenge)) {
+    throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::set<const IIdentifier*>).");
+  }
   try {
     const Menge angegeben = mitUniqueNamen(params.front(), *validierung_);
     if (!istAuswertbar(angegeben)) return {};
-    return mitPfaden(sammlePflichtFelder(angegeben), *validierung_);
+    const Menge pflicht = sammlePflichtFelder(angegeben);
+    if (nachWert) return mitPfaden<IdentifierMenge>(pflicht, *validierung_);
+    return mitPfaden<ZeigerMenge>(pflicht, *validierung_);
   } catch (const std::exception&) {
     return {};
   }

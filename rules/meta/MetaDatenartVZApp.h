@@ -89,11 +89,12 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp {
   /// The table from the field with that path to the target field of that name; empty when there is none.
   WertZuordnung getWertZuordnung(const std::string& quellPfad, const std::string& zielName) const;
 
-  /// Takes an IdentifierMenge and gives the IdentifierMenge that is mandatory with it, as new identifiers that the
-  /// caller must delete. Empty for unusable parameters.
+  /// Takes a set of identifiers, a std::set<const IIdentifier*> or an IdentifierMenge, and gives the set of the same
+  /// kind that is mandatory with it, as new identifiers that the caller must delete. Empty for unusable identifiers,
+  /// std::runtime_error for a parameter of another type.
   boost::any getPflichtFelder(const MetaParameter& params) const;
-  /// Takes two IdentifierMenge and gives a bool: whether giving the second, which must be part of the first, makes the
-  /// first mandatory. Empty when the sets do not belong together; std::invalid_argument for an unknown field.
+  /// Takes two sets of either kind and gives a bool: whether giving the second, which must be part of the first, makes
+  /// the first mandatory. Empty when the sets do not belong together; std::invalid_argument for an unknown field.
   boost::any pruefePflichtmengen(const MetaParameter& params) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "rules/meta/daten/Datenuebernahme.h"
 
 #include <algorithm>
+#include <compare>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -95,8 +96,11 @@ bool gruppeBetrifftFelder(const ZuordnungsGruppe& gruppe, const std::set<std::st
   });
 }
 
-void sammleEindeutig(const std::vector<IdentifierImpl>& felder, IdentifierMenge& menge) {
-  for (const IdentifierImpl& feld : felder) menge.insert(&feld);
+void sammleEindeutig(const std::vector<IdentifierImpl>& felder, std::set<const IIdentifier*>& menge) {
+  for (const IdentifierImpl& feld : felder) {
+    const auto gleich = [&feld](const IIdentifier* da) { return std::is_eq(vergleicheIdentifier(*da, feld)); };
+    if (std::ranges::none_of(menge, gleich)) menge.insert(&feld);
+  }
 }
 
 void pruefeZuordnungsWerte(const Feldwerte& werte, const IMetaDatenartVZApp& meta) {
@@ -165,7 +169,7 @@ ZuordnungsListen uebernimmDaten(const IDaten* daten, const MetaDatenartVZApp& zi
 }  // namespace
 
 bool getZuordnungBenoetigteZielFelder(Zuordnungskontext* kontext, const MetaParameter& params,
-                                      IdentifierMenge& zielFelder) {
+                                      std::set<const IIdentifier*>& zielFelder) {
   verlangeAnzahl(params.size() == 2 || params.size() == 3, "zwei oder drei sein.");
   verlange(!params[0].empty(), 0, kOhneQuellfelder);
   verlange(!params[1].empty(), 1, kOhneErgebnis);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "rules/meta/IMetaZuordnung.h"
@@ -16,10 +17,10 @@ class Zuordnungskontext;
 using ZuordnungsListen = std::vector<std::vector<const IMetaZuordnung*>>;
 
 /// Takes (IDaten* source, IErgebnis* [, const ILogger*]) and adds the target fields that the assignments of those data
-/// need to see; the identifiers belong to the context's groups. False when no group concerns the data. The source is
-/// checked first: with errors in its values the answer is true and nothing is added.
+/// need to see, each unless an equal one is there; the identifiers belong to the context's groups. False when no group
+/// concerns the data. The source is checked first: with errors in its values the answer is true and nothing is added.
 bool getZuordnungBenoetigteZielFelder(Zuordnungskontext* kontext, const MetaParameter& params,
-                                      IdentifierMenge& zielFelder);
+                                      std::set<const IIdentifier*>& zielFelder);
 
 /// Takes (WerteNachZeiger source, WerteNachZeiger target) and gives one list for each group that proposes anything.
 /// Throws a std::runtime_error for a value that is not valid in its data kind, and when the run of a group fails.

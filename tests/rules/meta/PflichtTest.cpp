@@ -1,4 +1,6 @@
 #include <optional>
+#include <set>
+#include <vector>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
@@ -27,26 +29,47 @@ Menge menge(std::string_view text) {
   return ergebnis;
 }
 
-IdentifierMenge zeiger(const Menge& werte) {
-  IdentifierMenge ergebnis;
+/// Callers hold identifiers in a set ordered by address, or in one ordered by value.
+using NachAdresse = std::set<const IIdentifier*>;
+
+template <typename Zeiger>
+Zeiger zeiger(const Menge& werte) {
+  Zeiger ergebnis;
   for (const auto& wert : werte) ergebnis.insert(&wert);
   return ergebnis;
 }
 
 class PflichtTest : public testing::Test {
  protected:
+  /// Asks with either kind of set, and expects the same answer in the kind that was asked with.
   std::optional<Menge> pflichtFelder(std::string_view angegeben) const {
-    const auto antwort = meta->getWertParams("PflichtFelder", {zeiger(menge(angegeben))});
+    auto nachWert = pflichtFelderAls<IdentifierMenge>(angegeben);
+    EXPECT_EQ(pflichtFelderAls<NachAdresse>(angegeben), nachWert) << angegeben;
+    return nachWert;
+  }
+
+  std::optional<bool> istPflicht(std::string_view ganz, std::string_view angegeben) const {
+    auto nachWert = istPflichtAls<IdentifierMenge>(ganz, angegeben);
+    EXPECT_EQ(istPflichtAls<NachAdresse>(ganz, angegeben), nachWert) << ganz << " / " << angegeben;
+    return nachWert;
+  }
+
+  template <typename Zeiger>
+  std::optional<Menge> pflichtFelderAls(std::string_view angegeben) const {
+    const Menge werte = menge(angegeben);
+    const auto antwort = meta->getWertParams("PflichtFelder", {zeiger<Zeiger>(werte)});
     if (antwort.empty()) return std::nullopt;
     Menge ergebnis;
-    for (const auto* feld : boost::any_cast<const IdentifierMenge&>(antwort)) {
+    for (const auto* feld : boost::any_cast<const Zeiger&>(antwort)) {
       ergebnis.emplace(*std::unique_ptr<const IIdentifier>(feld));
     }
     return ergebnis;
   }
 
-  std::optional<bool> istPflicht(std::string_view ganz, std::string_view angegeben) const {
-    const auto antwort = meta->getWertParams("PflichtmengenPruefung", {zeiger(menge(ganz)), zeiger(menge(angegeben))});
+  template <typename Zeiger>
+  std::optional<bool> istPflichtAls(std::string_view ganz, std::string_view angegeben) const {
+    const Menge werte = menge(ganz), teil = menge(angegeben);
+    const auto antwort = meta->getWertParams("PflichtmengenPruefung", {zeiger<Zeiger>(werte), zeiger<Zeiger>(teil)});
     return antwort.empty() ? std::nullopt : std::optional(boost::any_cast<bool>(antwort));
   }
 
@@ -124,12 +147,18 @@ TEST_F(PflichtTest, EveryKindOfRuleCanMakeASetMandatory) {
     EXPECT_EQ(istPflicht(ganz, angegeben), antwort) << ganz << " / " << angegeben;
 }
 
-TEST_F(PflichtTest, SetCheckRejectsWrongParameters) {
+TEST_F(PflichtTest, QueriesRejectWrongParameters) {
   EXPECT_EQ(meldungVon<std::invalid_argument>([&] { istPflicht("Fremd[1,1]", "Ort[1,1]"); }),
             "Feld <Fremd> in Regelmenge nicht definiert");
-  for (const auto& params : {MetaParameter{}, MetaParameter{1, 2}}) {
+  const Menge ort = menge("Ort[1,1]");
+  const std::vector<const IIdentifier*> liste = {&*ort.begin()};
+  for (const auto& params : {MetaParameter{}, MetaParameter{1, 2}, MetaParameter{liste, zeiger<NachAdresse>(ort)}}) {
     EXPECT_EQ(meldungVon([&] { meta->getWertParams("PflichtmengenPruefung", params); }),
               "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein");
+  }
+  for (const auto& params : {MetaParameter{liste}, MetaParameter{boost::any()}}) {
+    EXPECT_EQ(meldungVon([&] { meta->getWertParams("PflichtFelder", params); }),
+              "Falscher Datentyp fuer Parameter (erwartet: std::set<const IIdentifier*>).");
   }
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -23,7 +25,10 @@ struct Datenuebernahme : Lohnzuordnung {
     const boost::any antwort = quelle.getWertParams("ZuordnungBenoetigteZielFelder", {speicher.get(), senke});
     if (antwort.empty()) return std::nullopt;
     Texte felder;
-    for (const IIdentifier* name : boost::any_cast<const IdentifierMenge&>(antwort)) felder.push_back(text(*name));
+    for (const IIdentifier* name : boost::any_cast<const std::set<const IIdentifier*>&>(antwort)) {
+      felder.push_back(text(*name));
+    }
+    std::ranges::sort(felder);  // the set's order is that of the addresses
     return felder;
   }
 
