@@ -20,19 +20,24 @@ using ZeigerMenge = std::set<const IIdentifier*>;
 
 constexpr const char* kZweiParameter = "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein";
 
-template <typename Zeiger>
-Menge mitUniqueNamen(const Zeiger& felder, const IMetaDataValidierung& meta) {
+constexpr const char* kOhneIdentifier = "Eine Menge von Identifiern enthaelt einen Nullzeiger.";
+
+Menge mitUniqueNamen(const IdentifierMenge& felder, const IMetaDataValidierung& meta) {
   Menge menge;
   for (const IIdentifier* feld : felder) {
+    if (!feld) throw std::runtime_error(kOhneIdentifier);
     menge.emplace(meta.getUniqueName(feld->getName()), feld->getIndizes(), feld->getUntersachbereich());
   }
   return menge;
 }
 
-/// Takes either kind of set; boost::bad_any_cast for anything else.
+/// Takes either kind of set, and reads both in the order of their values, so that the unknown field that an error
+/// names does not depend on addresses; boost::bad_any_cast for anything else.
 Menge mitUniqueNamen(const boost::any& parameter, const IMetaDataValidierung& meta) {
   if (const auto* menge = boost::any_cast<IdentifierMenge>(&parameter)) return mitUniqueNamen(*menge, meta);
-  return mitUniqueNamen(boost::any_cast<const ZeigerMenge&>(parameter), meta);
+  const auto& menge = boost::any_cast<const ZeigerMenge&>(parameter);
+  if (menge.contains(nullptr)) throw std::runtime_error(kOhneIdentifier);
+  return mitUniqueNamen(IdentifierMenge(menge.begin(), menge.end()), meta);
 }
 
 /// The caller owns the new identifiers.

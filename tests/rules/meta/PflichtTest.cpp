@@ -160,6 +160,27 @@ TEST_F(PflichtTest, QueriesRejectWrongParameters) {
     EXPECT_EQ(meldungVon([&] { meta->getWertParams("PflichtFelder", params); }),
               "Falscher Datentyp fuer Parameter (erwartet: std::set<const IIdentifier*>).");
   }
+  // A null identifier makes a set unusable.
+  for (const boost::any& mitNull :
+       {boost::any(NachAdresse{nullptr, &*ort.begin()}), boost::any(IdentifierMenge{nullptr})}) {
+    EXPECT_TRUE(meta->getWertParams("PflichtFelder", {mitNull}).empty());
+    EXPECT_EQ(meldungVon([&] {
+                meta->getWertParams("PflichtmengenPruefung", {zeiger<NachAdresse>(ort), mitNull});
+              }),
+              "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein");
+  }
+}
+
+TEST_F(PflichtTest, TheUnknownFieldNamedDoesNotDependOnAddresses) {
+  for (const auto& [vorn, hinten] : {std::pair("Fremd", "Anders"), std::pair("Anders", "Fremd")}) {
+    const IdentifierImpl felder[] = {{vorn, {1, 1}, KeinUntersachbereich}, {hinten, {1, 1}, KeinUntersachbereich}};
+    const NachAdresse beide = {&felder[0], &felder[1]};
+    EXPECT_EQ(meldungVon<std::invalid_argument>([&] {
+                meta->getWertParams("PflichtmengenPruefung", {beide, beide});
+              }),
+              "Feld <Anders> in Regelmenge nicht definiert")
+        << vorn << " before " << hinten;
+  }
 }
 
 }  // namespace
