@@ -28,8 +28,12 @@ bool holdsManyDeclarations(std::string_view document) {
   return false;
 }
 
-/// Whatever else stands before a name may be white space, in one encoding or another.
-bool continuesName(char c) {
+/// Whether the bytes before the letters of a declaration end another name, in place of white space. Beside ASCII,
+/// version 1.1 takes U+0085 and U+2028 for white space, which end in 0x85 or in 0xE2 0x80 0xA8; every other byte from
+/// 0x80 belongs to a name or is a fault that ends the parse there.
+bool endsName(std::string_view before) {
+  const auto c = static_cast<unsigned char>(before.back());
+  if (c >= 0x80) return c != 0x85 && !before.ends_with("\xE2\x80\xA8");
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
          c == '_' || c == ':';
 }
@@ -64,7 +68,7 @@ std::size_t findCrowdedTag(std::string_view document) {
         const std::size_t stop = next == document.end() ? document.npos : next - document.begin();
         const std::string_view names = document.substr(at, stop - at);
         for (auto name = names.find(kDeclaration); name != names.npos; name = names.find(kDeclaration, name + 1)) {
-          if (name > 0 && continuesName(names[name - 1])) continue;
+          if (name > 0 && endsName(names.substr(0, name))) continue;
           if (++count > XmlReaderHandler::kMaxPrefixMappings) return tag;
         }
         if (stop == document.npos || (document[stop] != '"' && document[stop] != '\'')) {

@@ -224,11 +224,14 @@ TEST(XmlReader, CountsTheNamespaceDeclarationsOfATagOnlyWhereTheyNameAttributes)
     return text;
   };
   const std::string crowded = attributes(" xmlns:p", 1025);
-  for (const std::string& document : {"<A>" + crowded + "</A>", "<A><![CDATA[<B" + crowded + "]]></A>",
-                                      "<A><!--<B" + crowded + "--></A>", "<?p <B" + crowded + "?><A/>",
-                                      "<A b=\"" + crowded + "\"/>", "<A" + attributes(" xmlns:p", 1024) + ">xmlns:</A>",
-                                      "<A xmlns:q.xmlns='u'" + attributes(" q.xmlns:a", 1024) + "/>"}) {
-    EXPECT_EQ(query(document, "/A").getErrorCode(), 0) << document.substr(0, 20);
+  for (const std::string& document :
+       {"<A>" + crowded + "</A>", "<A><![CDATA[<B" + crowded + "]]></A>", "<A><!--<B" + crowded + "--></A>",
+        "<?p <B" + crowded + "?><A/>", "<A b=\"" + crowded + "\"/>",
+        "<A" + attributes(" xmlns:p", 1024) + ">xmlns:</A>",
+        "<A xmlns:q.xmlns='u'" + attributes(" q.xmlns:a", 1024) + "/>",
+        "<A xmlns:äxmlns='u'" + attributes(" äxmlns:a", 1025) + "/>",
+        "<?xml version='1.1'?><A xmlns:šxmlns='u'" + attributes("\nšxmlns:a", 1025) + "/>"}) {
+    EXPECT_EQ(query(document, "/A").getErrorCode(), 0) << document.substr(0, 30);
   }
 
   // Left open, so that only the count before the parse can name the fault. The line ends of version 1.1 separate
@@ -236,8 +239,13 @@ TEST(XmlReader, CountsTheNamespaceDeclarationsOfATagOnlyWhereTheyNameAttributes)
   for (const std::string& document :
        {"<A b='>'" + crowded, "<A b=\"'>\"" + crowded, "<A><!--'<-->\n<B" + crowded, "<A><![CDATA[\"<]]><B" + crowded,
         "<?p '?><A><B/>'<B" + crowded, "<?xml version='1.1'?><A" + attributes("\x85xmlns:p", 1025)}) {
-    EXPECT_THAT(query(document, "/A").getErrorText(), HasSubstr("too many namespace")) << document.substr(0, 20);
+    EXPECT_THAT(query(document, "/A").getErrorText(), HasSubstr("too many namespace")) << document.substr(0, 30);
   }
+
+  // Refused where it begins, after what came before.
+  const ReadResult result = query("<A><B>1</B><B" + crowded + "/></A>", "/A/B");
+  EXPECT_THAT(result.getErrorText(), HasSubstr("too many namespace"));
+  EXPECT_EQ(result.getCount(0), 1);
 }
 
 TEST(XmlReader, StopsOnceEveryNodeHasReachedItsLimit) {
