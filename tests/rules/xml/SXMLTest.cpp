@@ -203,6 +203,12 @@ TEST(SXMLReader, FailsOnIllFormedTextsAndNamesTheDataKind) {
   }
   EXPECT_EQ(datenart.lies(verschachtelt(256)).abbruch, "");
 
+  // The path of every attribute repeats the namespace that the text names once.
+  std::string attribute = "<W xmlns:p='urn:" + std::string(10'000, 'n') + "'";
+  for (int i = 0; i < 3'300; ++i) attribute += " p:a" + std::to_string(i) + "=''";
+  EXPECT_EQ(datenart.lies(attribute + "/>").abbruch,
+            "Fehler beim Parsen des S-XMLs: Die Pfade aller Elemente sind zusammen länger als 32000000 Zeichen.");
+
   auto vorgang = datenart.lies("<W/>");
   XMLReaderErgebnis ergebnis;
   EXPECT_THROW(datenart.reader.read("<W/>", ergebnis, {}, &vorgang.logger, vorgang.fehler), std::invalid_argument);
