@@ -1,6 +1,8 @@
 #include "util/xml/XmlReaderHandler.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -40,43 +42,61 @@ bool endsName(std::string_view before) {
 
 bool opensOrClosesValueOrTag(char c) { return c == '<' || c == '>' || c == '"' || c == '\''; }
 
+/// Where the text that ends a section stops; npos when it is missing.
+std::size_t skipPast(std::string_view document, std::size_t at, std::string_view end) {
+  const std::size_t found = document.find(end, at);
+  return found == document.npos ? found : found + end.size();
+}
+
+/// The declarations among attribute names. A declaration does not continue another name, though it may follow a
+/// value without a blank.
+std::size_t countDeclarations(std::string_view names) {
+  std::size_t count = 0;
+  for (auto name = names.find(kDeclaration); name != names.npos; name = names.find(kDeclaration, name + 1)) {
+    if (name == 0 || !endsName(names.substr(0, name))) ++count;
+  }
+  return count;
+}
+
+struct TagScan {
+  std::size_t end;  // at the '>' that closes the tag, at a '<' that faults it, or npos
+  bool crowded;
+};
+
+/// Scans a start tag from behind its '<'. A quote opens a value, and only '>' outside values closes the tag.
+TagScan scanStartTag(std::string_view document, std::size_t at) {
+  std::size_t count = 0;
+  while (at < document.size()) {
+    const auto next = std::find_if(document.begin() + at, document.end(), opensOrClosesValueOrTag);
+    const std::size_t stop = next == document.end() ? document.npos : next - document.begin();
+    count += countDeclarations(document.substr(at, stop - at));
+    if (count > XmlReaderHandler::kMaxPrefixMappings) return {stop, true};
+    if (stop == document.npos || (document[stop] != '"' && document[stop] != '\'')) return {stop, false};
+    at = skipPast(document, stop + 1, document.substr(stop, 1));
+  }
+  return {at, false};
+}
+
+/// What begins behind a '<' and is passed over whole, with the text that ends it.
+constexpr std::pair<std::string_view, std::string_view> kPassedOver[] = {
+    {"!--", "-->"}, {"![CDATA[", "]]>"}, {"?", "?>"}};
+
 /// Where the first start tag begins that holds more declarations than the limit by itself; npos when none does. The
 /// parser would spend quadratic time on it before it reports any of them. Text, comments, CDATA sections, processing
-/// instructions, end tags and attribute values are passed over, so that only the names of attributes are counted.
+/// instructions, end tags and attribute values are passed over, so that only the names of attributes are counted. A
+/// '<' inside a tag is a fault of the document, and counting starts over with it.
 std::size_t findCrowdedTag(std::string_view document) {
   if (!holdsManyDeclarations(document)) return document.npos;
-  const auto skipPast = [document](std::size_t at, std::string_view end) {
-    const std::size_t found = document.find(end, at);
-    return found == document.npos ? found : found + end.size();
-  };
   for (std::size_t at = document.find('<'); at < document.size(); at = document.find('<', at)) {
     const std::size_t tag = at++;
     const std::string_view rest = document.substr(at);
-    if (rest.starts_with("!--")) {
-      at = skipPast(at + 3, "-->");
-    } else if (rest.starts_with("![CDATA[")) {
-      at = skipPast(at + 8, "]]>");
-    } else if (rest.starts_with('?')) {
-      at = skipPast(at + 1, "?>");
+    const auto section = std::ranges::find_if(kPassedOver, [rest](const auto& s) { return rest.starts_with(s.first); });
+    if (section != std::end(kPassedOver)) {
+      at = skipPast(document, at + section->first.size(), section->second);
     } else if (!rest.starts_with('!') && !rest.starts_with('/')) {
-      // A declaration is an attribute name, so it does not continue another name, though it may follow a value without
-      // a blank. A quote opens a value, and only '>' outside values closes the tag. A '<' there is a fault of the
-      // document, and counting starts over with it.
-      std::size_t count = 0;
-      while (at < document.size()) {
-        const auto next = std::find_if(document.begin() + at, document.end(), opensOrClosesValueOrTag);
-        const std::size_t stop = next == document.end() ? document.npos : next - document.begin();
-        const std::string_view names = document.substr(at, stop - at);
-        for (auto name = names.find(kDeclaration); name != names.npos; name = names.find(kDeclaration, name + 1)) {
-          if (name > 0 && endsName(names.substr(0, name))) continue;
-          if (++count > XmlReaderHandler::kMaxPrefixMappings) return tag;
-        }
-        if (stop == document.npos || (document[stop] != '"' && document[stop] != '\'')) {
-          at = stop;
-          break;
-        }
-        at = skipPast(stop + 1, document.substr(stop, 1));
-      }
+      const auto [end, crowded] = scanStartTag(document, at);
+      if (crowded) return tag;
+      at = end;
     }
   }
   return document.npos;
