@@ -76,10 +76,13 @@ Zeilen antworten(const MetaDatenartVZApp& meta) {
   Zeilen zeilen;
   for (const auto& [name, feld] : metaWert<std::map<std::string, const IMetaFeld*>>(meta, "Felder")) {
     for (const std::string& key : feld->getSchluessel()) {
+      std::string& zeile = zeilen.emplace_back(name);
+      zeile.append(" ").append(key);
       try {
-        zeilen.push_back(name + ' ' + key + '=' + alsText(feld->getWert(key)));
+        const std::string wert = alsText(feld->getWert(key));
+        zeile.append("=").append(wert);
       } catch (const std::exception& fehler) {
-        zeilen.push_back(name + ' ' + key + '!' + fehler.what());
+        zeile.append("!").append(fehler.what());
       }
     }
     zeilen.push_back(name + " KZ " + feld->getKZ(1, 1) + " SB " + feld->getSB(1, 1));
