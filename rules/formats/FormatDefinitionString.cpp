@@ -83,7 +83,7 @@ void FormatDefinitionString::setzeGemeinsameParameter(const char* feldtyp) {
 
 int FormatDefinitionString::validiere(FormatPruefKontext& kontext, const IMetaDataValidierung* /*meta*/) const {
   const std::string& wert = kontext.getWert();
-  if (maxLaenge_ >= 1 && std::ssize(wert) > std::max(maxLaenge_, kMaxLaengeFuerMuster)) {
+  if (muster_ && maxLaenge_ >= 1 && std::ssize(wert) > std::max(maxLaenge_, kMaxLaengeFuerMuster)) {
     return pruefeTextLaenge(kontext, kUnbegrenzt, maxLaenge_);
   }
   if (!istZulaessig(wert, *kontext.getDarstellungsFormat())) {

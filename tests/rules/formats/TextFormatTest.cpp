@@ -44,6 +44,19 @@ TEST(TextFormat, KeepsOverlongValuesFromThePattern) {
   }
 }
 
+TEST(TextFormat, WithoutAPatternFindsLineBreaksBeforeTheLength) {
+  Pruefstand name(FormatStringDef{.maxLaenge = 45});
+  Pruefstand offen(FormatNichtAbgeschlosseneEnumerationDef{.maxLaenge = 3, .werte = kWerte});
+  for (Pruefstand* feld : {&name, &offen}) {
+    for (const int laenge : {60, 150}) {
+      EXPECT_EQ(feld->schluessel("a\n" + std::string(laenge, 'x')), "stringMitNewline") << laenge;
+    }
+    EXPECT_EQ(feld->schluessel(std::string(150, 'x')), "stringZuLang");
+  }
+  EXPECT_EQ(name.pruefe("a\n" + std::string(150, 'x')),
+            "stringMitNewline: Das Feld '$F$' darf keine Zeilenumbrüche enthalten.");
+}
+
 TEST(TextFormat, ClosedListTakesInternalOrShownValues) {
   Pruefstand zeitraum(kZeitraum);
   EXPECT_EQ(zeitraum.pruefe("12"), "");
