@@ -136,11 +136,9 @@ Menge MetaDatenartVZApp::sammlePflichtFelder(const Menge& angegeben) const {
 
 boost::any MetaDatenartVZApp::getPflichtFelder(const MetaParameter& params) const {
   if (params.empty()) return {};
-  // The answer comes in the kind of set that was asked with.
+  // The answer comes in the kind of set that was asked with; anything else is not a set to evaluate.
   const bool nachWert = params.front().type() == typeid(IdentifierMenge);
-  if (!nachWert && params.front().type() != typeid(ZeigerMenge)) {
-    throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::set<const IIdentifier*>).");
-  }
+  if (!nachWert && params.front().type() != typeid(ZeigerMenge)) return {};
   try {
     const Menge angegeben = mitUniqueNamen(params.front(), *validierung_);
     if (!istAuswertbar(angegeben)) return {};

@@ -156,9 +156,9 @@ TEST_F(PflichtTest, QueriesRejectWrongParameters) {
     EXPECT_EQ(meldungVon([&] { meta->getWertParams("PflichtmengenPruefung", params); }),
               "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein");
   }
-  for (const auto& params : {MetaParameter{liste}, MetaParameter{boost::any()}}) {
-    EXPECT_EQ(meldungVon([&] { meta->getWertParams("PflichtFelder", params); }),
-              "Falscher Datentyp fuer Parameter (erwartet: std::set<const IIdentifier*>).");
+  // A parameter of neither set type is no set to evaluate.
+  for (const auto& params : {MetaParameter{liste}, MetaParameter{boost::any()}, MetaParameter{1}}) {
+    EXPECT_TRUE(meta->getWertParams("PflichtFelder", params).empty());
   }
   // A null identifier makes a set unusable.
   for (const boost::any& mitNull :
